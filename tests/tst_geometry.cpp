@@ -1,0 +1,145 @@
+#include "scene/Atom.h"
+#include "scene/Label.h"
+#include "scene/Pos.h"
+#include "scene/Rod.h"
+
+#include <QtTest>
+
+namespace {
+constexpr double kTolerance = 1e-9;
+constexpr double kFourPlaces = 5e-5;
+
+enum EAxis { kX, kY, kZ };
+} // namespace
+
+Q_DECLARE_METATYPE(EAxis)
+Q_DECLARE_METATYPE(CPos)
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+
+private:
+    static void Compare(const CPos& actual, double x, double y, double z, double tolerance) {
+        QVERIFY2(std::abs(actual.x - x) <= tolerance,
+                 qPrintable(QStringLiteral("x %1 != %2").arg(actual.x, 0, 'g', 17).arg(x)));
+        QVERIFY2(std::abs(actual.y - y) <= tolerance,
+                 qPrintable(QStringLiteral("y %1 != %2").arg(actual.y, 0, 'g', 17).arg(y)));
+        QVERIFY2(std::abs(actual.z - z) <= tolerance,
+                 qPrintable(QStringLiteral("z %1 != %2").arg(actual.z, 0, 'g', 17).arg(z)));
+    }
+
+private slots:
+    void defaultIsOrigin() {
+        const CPos p;
+        QCOMPARE(p.x, 0.0);
+        QCOMPARE(p.y, 0.0);
+        QCOMPARE(p.z, 0.0);
+    }
+
+    void spherical_data() {
+        QTest::addColumn<double>("theta");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("tolerance");
+        // sin and cos of pi/2 are used as computed, not rounded.
+        const double tiny = std::cos(3.141592653589793 / 2.0);
+        QTest::newRow("pole, any azimuth") << 0.0 << 3.0 << 77.0 << 0.0 << 3.0 << 0.0 << kTolerance;
+        QTest::newRow("pole, azimuth 0") << 0.0 << 5.0 << 0.0 << 0.0 << 5.0 << 0.0 << kTolerance;
+        QTest::newRow("equator towards +z") << 90.0 << 1.0 << 0.0 << 0.0 << tiny << 1.0 << 0.0;
+        QTest::newRow("equator towards +x") << 90.0 << 1.0 << 90.0 << 1.0 << tiny << tiny << 0.0;
+        QTest::newRow("water H1") << 104.5 << 5.0 << 0.0 << 0.0 << -1.2519 << 4.8407
+                                  << kFourPlaces;
+        QTest::newRow("water H2") << 104.5 << 5.0 << 120.0 << 4.1922 << -1.2519 << -2.4204
+                                  << kFourPlaces;
+        QTest::newRow("negative polar angle mirrors the azimuth")
+            << -54.5 << 5.0 << 0.0 << 0.0 << 2.9035 << -4.0706 << kFourPlaces;
+        QTest::newRow("polar angle over 180 lies at negative x")
+            << 240.0 << 5.0 << 90.0 << -4.3301 << -2.5 << 0.0 << kFourPlaces;
+    }
+
+    void spherical() {
+        QFETCH(double, theta);
+        QFETCH(double, r);
+        QFETCH(double, phi);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, z);
+        QFETCH(double, tolerance);
+        Compare(CPos(theta, r, phi), x, y, z, tolerance);
+    }
+
+    void equatorKeepsComputedCosine() {
+        // The tiny y of a point on the equator is the computed cosine, about 6.1e-17.
+        const CPos p(90.0, 1.0, 0.0);
+        QVERIFY(p.y > 6.0e-17 && p.y < 6.2e-17);
+    }
+
+    void rotate_data() {
+        QTest::addColumn<EAxis>("axis");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<CPos>("from");
+        QTest::addColumn<CPos>("to");
+        QTest::newRow("x 90: +y to +z") << kX << 90.0 << CPos::XYZ(0, 1, 0) << CPos::XYZ(0, 0, 1);
+        QTest::newRow("y 90: +z to +x") << kY << 90.0 << CPos::XYZ(0, 0, 1) << CPos::XYZ(1, 0, 0);
+        QTest::newRow("z 90: +x to +y") << kZ << 90.0 << CPos::XYZ(1, 0, 0) << CPos::XYZ(0, 1, 0);
+        QTest::newRow("x -90: +y to -z") << kX << -90.0 << CPos::XYZ(0, 1, 0)
+                                         << CPos::XYZ(0, 0, -1);
+        QTest::newRow("z 54.5 of a point below the origin")
+            << kZ << 54.5 << CPos::XYZ(0, -5, 0) << CPos::XYZ(4.0706, -2.9035, 0);
+        QTest::newRow("x leaves x unchanged") << kX << 33.0 << CPos::XYZ(2, 0, 0)
+                                              << CPos::XYZ(2, 0, 0);
+        QTest::newRow("full turn") << kY << 360.0 << CPos::XYZ(1, 2, 3) << CPos::XYZ(1, 2, 3);
+    }
+
+    void rotate() {
+        QFETCH(EAxis, axis);
+        QFETCH(double, angle);
+        QFETCH(CPos, from);
+        QFETCH(CPos, to);
+        CPos p = from;
+        const std::array<void (CPos::*)(double), 3> rotations{&CPos::RotateX, &CPos::RotateY,
+                                                              &CPos::RotateZ};
+        (p.*rotations[axis])(angle);
+        Compare(p, to.x, to.y, to.z, kFourPlaces);
+        // The free functions and the atom's own rotations give the same numbers.
+        const std::array<CPos (*)(double, CPos), 3> turned{&Rx, &Ry, &Rz};
+        Compare(turned[axis](angle, from), p.x, p.y, p.z, 0.0);
+        CAtom atom(from, 1.0);
+        const std::array<void (CAtom::*)(double), 3> atomRotations{
+            &CAtom::RotateX, &CAtom::RotateY, &CAtom::RotateZ};
+        (atom.*atomRotations[axis])(angle);
+        Compare(atom.m_pos, p.x, p.y, p.z, 0.0);
+    }
+
+    void rotationKeepsLength() {
+        CPos p = CPos::XYZ(1.5, -2.0, 0.25);
+        const double before = p.Length();
+        p.RotateX(17.0);
+        p.RotateY(-123.0);
+        p.RotateZ(271.0);
+        QVERIFY(std::abs(p.Length() - before) < kTolerance);
+    }
+
+    void atomAndRodOwnAQuadric() {
+        const CAtom atom(CPos::XYZ(1, 2, 3), 2.5);
+        QVERIFY(atom.m_pQuadric != nullptr);
+        QCOMPARE(atom.m_dRadius, 2.5);
+        const CRod rod(CPos(), CPos::XYZ(0, -1, 0));
+        QVERIFY(rod.m_pQuadric != nullptr);
+        QCOMPARE(rod.Length(), 1.0);
+    }
+
+    void labelKeepsAtMost63Characters() {
+        const CLabel shortLabel(CPos::XYZ(1, 0, 0), QStringLiteral("Br"));
+        QCOMPARE(shortLabel.m_szText, QStringLiteral("Br"));
+        QCOMPARE(shortLabel.m_pos.x, 1.0);
+        const CLabel longLabel(CPos(), QString(100, QLatin1Char('x')));
+        QCOMPARE(longLabel.m_szText.size(), 63);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"

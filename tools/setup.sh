@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Quellix needs on Debian 12, then configures and
+# builds it. Sourced by run.sh and test.sh; safe to run again.
+set -euo pipefail
+
+QUELLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUELLIX_BUILD=${QUELLIX_BUILD:-$QUELLIX_ROOT/build}
+
+quellix_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+    libgl1-mesa-dri fonts-liberation
+    libqt6svg6
+    xvfb xauth
+)
+
+quellix_install_packages() {
+    local missing=()
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+quellix_build() {
+    cmake -S "$QUELLIX_ROOT" -B "$QUELLIX_BUILD" -G Ninja "$@"
+    cmake --build "$QUELLIX_BUILD" --parallel "$(nproc)"
+}
