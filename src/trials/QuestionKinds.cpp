@@ -1,0 +1,17 @@
+#include "QuestionKinds.h"
+
+const SQuestionKind& QuestionKind(int kind) {
+    static const std::array<SQuestionKind, kQuestionKindCount> kKinds{{
+        {QStringLiteral("How large is the angle between the bonds?"),
+         {QStringLiteral("90°"), QStringLiteral("109°"), QStringLiteral("120°"),
+          QStringLiteral("180°")},
+         &IQuestionPane::ShowAngleQuestion},
+        {QStringLiteral("How many atoms are bonded to the atom?"),
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+         &IQuestionPane::ShowBondedAtomsQuestion},
+        {QStringLiteral("What is the hybridization of the atom?"),
+         {QStringLiteral("sp3"), QStringLiteral("sp2"), QStringLiteral("sp"), QStringLiteral("p")},
+         &IQuestionPane::ShowHybridizationQuestion},
+    }};
+    return kKinds.at(static_cast<std::size_t>(kind));
+}

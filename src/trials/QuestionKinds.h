@@ -1,0 +1,21 @@
+#pragma once
+
+#include "QuestionPane.h"
+
+#include <QString>
+
+#include <array>
+
+// A question kind is an int: 0 bond angle, 1 number of bonded atoms, 2 hybridization.
+enum EQuestionKind : int { kAngleQuestion, kBondedAtomsQuestion, kHybridizationQuestion };
+
+struct SQuestionKind {
+    QString question;
+    std::array<QString, 4> answers; // labels of the buttons 4141 to 4144
+    void (IQuestionPane::*ask)();   // the pane's setter for this kind
+};
+
+constexpr int kQuestionKindCount = 3;
+
+// kind must lie in 0 to 2.
+const SQuestionKind& QuestionKind(int kind);

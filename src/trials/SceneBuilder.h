@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scene/Element.h"
+#include "scene/Molecule.h"
+
+#include <vector>
+
+// Builder units: every bond is 5.0 long, a carbon-bromine bond 6.25.
+constexpr double kBondLength = 5.0;
+constexpr double kCarbonBromineBondLength = 6.25;
+
+// A bond named by the ids of its two atoms, in either order.
+struct SBondRef {
+    int a = -1;
+    int b = -1;
+};
+
+// What a trial marks: two white bonds (angle trials) or one atom in a wire-frame sphere.
+struct SHighlight {
+    SBondRef white1;
+    SBondRef white2;
+    int sphereAtom = -1;
+};
+
+constexpr SHighlight WhiteBonds(SBondRef first, SBondRef second) {
+    return {first, second, -1};
+}
+constexpr SHighlight Sphere(int atom) {
+    return {{}, {}, atom};
+}
+
+// The shared construction steps of all molecule models. Atoms are named by ids of the model's
+// own enum; an atom's label is made right after it, and every rod of a highlighted bond goes to
+// the white list.
+class CSceneBuilder {
+public:
+    CSceneBuilder(CMolecule& scene, const SHighlight& highlight);
+
+    double Radius(int element) const { return m_scene.ElementRadius(element); }
+    // Distance of an element's label from the atom's centre, from the radius members.
+    double LabelDistance(int element) const;
+    const CPos& Position(int atom) const;
+
+    // An atom with its label at pos + CPos(thetaL, LabelDistance, phiL).
+    void Atom(int id, int element, const CPos& pos, double thetaL, double phiL);
+    // An atom whose label position the model computed (labels turned with their group).
+    void Atom(int id, int element, const CPos& pos, const CPos& labelPos);
+
+    void Single(int a, int b);
+    // Rods shifted by +S and -S, |S| = 0.165 * carbon radius along the unit vector direction.
+    void Double(int a, int b, const CPos& direction);
+    // Rods unshifted and shifted by +T and -T, |T| = 0.33 * carbon radius along direction.
+    void Triple(int a, int b, const CPos& direction);
+
+    // Adds the highlight sphere, if the trial has one, at its atom with that atom's radius.
+    void AddHighlightSphere();
+
+private:
+    struct SPlacedAtom {
+        bool placed = false;
+        CPos pos;
+        double radius = 0.0;
+    };
+
+    void AddRod(int a, int b, const CPos& shift);
+    bool IsWhite(int a, int b) const;
+
+    CMolecule& m_scene;
+    SHighlight m_highlight;
+    std::vector<SPlacedAtom> m_atoms;
+};

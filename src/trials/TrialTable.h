@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SceneBuilder.h"
+
+#include <QString>
+
+class IQuestionPane;
+
+// Fills the scene with one molecule model in builder units.
+using TrialBuilder = void (*)(CSceneBuilder&);
+
+struct SMoleculeModel {
+    const char16_t* name; // the molecule's name, shown in the question pane
+    TrialBuilder build;
+};
+
+// One row of the trial table.
+struct STrial {
+    const char16_t* trialName; // stored with each response, e.g. "Water Angle"
+    const char16_t* label;     // shown in the trial picker, e.g. "Water - Angle"
+    int kind;                  // EQuestionKind
+    int correctAnswer;         // 0 to 3, button 4141 + index
+    const SMoleculeModel* model;
+    SHighlight highlight;
+};
+
+constexpr int kTrialCount = 85;
+
+// index must lie in 0 to kTrialCount - 1.
+const STrial& Trial(int index);
+
+// Empties the scene and builds trial index into it, in builder units, with the scene's current
+// radii. The names and the answer are stored before the pane (if any) is asked the question.
+void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane);

@@ -1,0 +1,359 @@
+#include "JsonText.h"
+#include "ModelsCommand.h"
+#include "ModelsTool.h"
+#include "TrialWriters.h"
+
+#include "scene/Element.h"
+#include "scene/Molecule.h"
+#include "trials/TrialTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPrinted = 1e-6; // six decimals
+
+struct SRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+SRun Run(const QStringList& args) {
+    SRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = RunModels(args, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+bool Near(const QJsonValue& value, double expected) {
+    return value.isDouble() && std::abs(value.toDouble() - expected) < kPrinted;
+}
+
+bool SamePosition(const QJsonObject& object, const CPos& p) {
+    return Near(object.value(QLatin1String("x")), p.x) &&
+           Near(object.value(QLatin1String("y")), p.y) &&
+           Near(object.value(QLatin1String("z")), p.z);
+}
+
+bool SameTriple(const QJsonValue& value, const CPos& p) {
+    const QJsonArray a = value.toArray();
+    return a.size() == 3 && Near(a.at(0), p.x) && Near(a.at(1), p.y) && Near(a.at(2), p.z);
+}
+
+bool SameRods(const QJsonValue& value, const CRodList& rods) {
+    const QJsonArray array = value.toArray();
+    if (array.size() != static_cast<int>(rods.size()))
+        return false;
+    for (int i = 0; i < array.size(); ++i) {
+        const QJsonObject rod = array.at(i).toObject();
+        if (!SameTriple(rod.value(QLatin1String("from")), rods[i]->m_posFrom) ||
+            !SameTriple(rod.value(QLatin1String("to")), rods[i]->m_posTo))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestQuellixModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("trial");
+        const int help = static_cast<int>(EModelsAction::kHelp);
+        const int list = static_cast<int>(EModelsAction::kList);
+        const int json = static_cast<int>(EModelsAction::kJson);
+        const int xyz = static_cast<int>(EModelsAction::kXyz);
+        QTest::newRow("help") << QStringList{"--help"} << true << help << -1;
+        QTest::newRow("list") << QStringList{"--list"} << true << list << -1;
+        QTest::newRow("json of the first trial") << QStringList{"--json", "0"} << true << json << 0;
+        QTest::newRow("xyz of the last trial") << QStringList{"--xyz", "84"} << true << xyz << 84;
+        QTest::newRow("nothing") << QStringList{} << false << 0 << 0;
+        QTest::newRow("unknown option") << QStringList{"--frob"} << false << 0 << 0;
+        QTest::newRow("index without option") << QStringList{"5"} << false << 0 << 0;
+        QTest::newRow("json without index") << QStringList{"--json"} << false << 0 << 0;
+        QTest::newRow("index past the end") << QStringList{"--json", "85"} << false << 0 << 0;
+        QTest::newRow("negative index") << QStringList{"--xyz", "-1"} << false << 0 << 0;
+        QTest::newRow("index not a number") << QStringList{"--json", "water"} << false << 0 << 0;
+        QTest::newRow("list with an argument") << QStringList{"--list", "3"} << false << 0 << 0;
+        QTest::newRow("two indexes") << QStringList{"--xyz", "1", "2"} << false << 0 << 0;
+    }
+    void parseArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, valid);
+        QFETCH(int, action);
+        QFETCH(int, trial);
+        const SModelsCommand command = ParseModelsArguments(args);
+        QCOMPARE(command.error.isEmpty(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(static_cast<int>(command.action), action);
+        QCOMPARE(command.trial, trial);
+    }
+
+    void jsonStringRoundTrips_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Water Angle");
+        QTest::newRow("quote and backslash") << QStringLiteral("say \"C\\O\"");
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc\rd") + QChar(0x01);
+        QTest::newRow("degree sign") << QStringLiteral("120°");
+    }
+    void jsonStringRoundTrips() {
+        QFETCH(QString, text);
+        QJsonParseError error;
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(('[' + JsonString(text) + ']').toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(doc.array().at(0).toString(), text);
+    }
+
+    void jsonNumber_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 5.0 << QStringLiteral("5.000000");
+        QTest::newRow("negative") << -1.2519 << QStringLiteral("-1.251900");
+        QTest::newRow("rounded") << 4.330127018922193 << QStringLiteral("4.330127");
+        QTest::newRow("tiny positive") << 6.1e-17 << QStringLiteral("0.000000");
+        QTest::newRow("tiny negative") << -6.1e-17 << QStringLiteral("0.000000");
+    }
+    void jsonNumber() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(JsonNumber(value), text);
+    }
+
+    void listLines_data() {
+        QTest::addColumn<int>("trial");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("first") << 0
+                               << QStringLiteral("0\t3,4-dimethyl-1-pentene - Angle\t0\t2\t120°");
+        QTest::newRow("pyridine nitrogen")
+            << 78 << QStringLiteral("78\tPyridine - Hybridization B\t2\t1\tsp2");
+        QTest::newRow("last") << 84 << QStringLiteral("84\tWater - Atom\t1\t1\t2");
+    }
+    void listLines() {
+        QFETCH(int, trial);
+        QFETCH(QString, line);
+        const QStringList lines = TrialListText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), kTrialCount);
+        QCOMPARE(lines.at(trial), line);
+    }
+
+    void jsonMatchesScene_data() {
+        QTest::addColumn<int>("trial");
+        for (int i = 0; i < kTrialCount; ++i)
+            QTest::newRow(QString::fromUtf16(Trial(i).trialName).toUtf8().constData()) << i;
+    }
+    void jsonMatchesScene() {
+        QFETCH(int, trial);
+        CMolecule scene;
+        BuildStandardTrial(trial, scene);
+        const QString text = TrialJson(trial, scene);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        QCOMPARE(json.value(QLatin1String("index")).toInt(), trial);
+        QCOMPARE(json.value(QLatin1String("name")).toString(), scene.m_strName);
+        QCOMPARE(json.value(QLatin1String("trial")).toString(), scene.m_strTrialName);
+        QCOMPARE(json.value(QLatin1String("label")).toString(),
+                 QString::fromUtf16(Trial(trial).label));
+        QCOMPARE(json.value(QLatin1String("kind")).toInt(), Trial(trial).kind);
+        QCOMPARE(json.value(QLatin1String("answer")).toInt(), scene.m_nCorrectAnswer);
+
+        // Atoms in the element order H, C, N, O, Br, each list head to tail.
+        const QJsonArray atoms = json.value(QLatin1String("atoms")).toArray();
+        int next = 0;
+        for (int e = 0; e < CMolecule::kElementCount; ++e) {
+            for (const auto& atom : scene.ElementList(e)) {
+                QVERIFY(next < atoms.size());
+                const QJsonObject object = atoms.at(next++).toObject();
+                QCOMPARE(object.value(QLatin1String("element")).toString(),
+                         QLatin1String(ElementSymbol(e)));
+                QVERIFY(SamePosition(object, atom->m_pos));
+                QVERIFY(Near(object.value(QLatin1String("radius")), atom->m_dRadius));
+            }
+        }
+        QCOMPARE(next, atoms.size());
+
+        const QJsonArray spheres = json.value(QLatin1String("highlightAtoms")).toArray();
+        QCOMPARE(spheres.size(), static_cast<int>(scene.m_listHighlightAtoms.size()));
+        for (int i = 0; i < spheres.size(); ++i) {
+            const CAtom& sphere = *scene.m_listHighlightAtoms[i];
+            QVERIFY(SamePosition(spheres.at(i).toObject(), sphere.m_pos));
+            QVERIFY(
+                Near(spheres.at(i).toObject().value(QLatin1String("radius")), sphere.m_dRadius));
+        }
+
+        const QJsonArray labels = json.value(QLatin1String("labels")).toArray();
+        QCOMPARE(labels.size(), static_cast<int>(scene.m_listLabels.size()));
+        for (int i = 0; i < labels.size(); ++i) {
+            const QJsonObject label = labels.at(i).toObject();
+            QCOMPARE(label.value(QLatin1String("text")).toString(),
+                     scene.m_listLabels[i]->m_szText);
+            QVERIFY(SamePosition(label, scene.m_listLabels[i]->m_pos));
+        }
+
+        QVERIFY(SameRods(json.value(QLatin1String("rods")), scene.m_listRods));
+        QVERIFY(SameRods(json.value(QLatin1String("highlightRods")), scene.m_listHighlightRods));
+    }
+
+    // Apart from index, kind and answer every number is printed with six decimals.
+    void jsonKeepsSixDecimals() {
+        CMolecule scene;
+        BuildStandardTrial(83, scene);
+        QString text = TrialJson(83, scene);
+        text.remove(QRegularExpression(QStringLiteral("\"(index|kind|answer)\": \\d+")));
+        text.remove(QRegularExpression(QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\"")));
+        const QRegularExpression number(QStringLiteral("[-+0-9.eE]+"));
+        int count = 0;
+        for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{6}$"))
+                         .match(match.captured())
+                         .hasMatch(),
+                     qPrintable(match.captured()));
+            ++count;
+        }
+        // Water: 3 atoms and 3 labels of 3 coordinates (+ radius), 2 white rods of 6.
+        QCOMPARE(count, 3 * 4 + 3 * 3 + 2 * 6);
+    }
+
+    void xyz_data() {
+        QTest::addColumn<int>("trial");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("Water Angle") << 83 << QStringList{"H", "H", "O"};
+        QTest::newRow("Hydrogen Cyanide Atom") << 61 << QStringList{"H", "C", "N"};
+        QTest::newRow("Trans-1,3-dibromocyclohexane Atom")
+            << 81 << QStringList{"H", "H", "H", "H", "H", "H", "H", "H",  "H",
+                                 "H", "C", "C", "C", "C", "C", "C", "Br", "Br"};
+    }
+    void xyz() {
+        QFETCH(int, trial);
+        QFETCH(QStringList, elements);
+        CMolecule scene;
+        BuildStandardTrial(trial, scene);
+        const QStringList lines = TrialXyz(scene).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), elements.size() + 3); // count, comment, atoms, final newline
+        QCOMPARE(lines.at(0), QString::number(elements.size()));
+        QCOMPARE(lines.at(1), QString::fromUtf16(Trial(trial).trialName));
+        QVERIFY(lines.last().isEmpty());
+        std::vector<const CAtom*> atoms;
+        for (int e = 0; e < CMolecule::kElementCount; ++e) {
+            for (const auto& atom : scene.ElementList(e))
+                atoms.push_back(atom.get());
+        }
+        for (int i = 0; i < elements.size(); ++i) {
+            const QStringList fields = lines.at(i + 2).split(QLatin1Char(' '));
+            QCOMPARE(fields.size(), 4);
+            QCOMPARE(fields.at(0), elements.at(i));
+            const CPos& p = atoms[i]->m_pos;
+            QVERIFY(std::abs(fields.at(1).toDouble() - p.x) < kPrinted);
+            QVERIFY(std::abs(fields.at(2).toDouble() - p.y) < kPrinted);
+            QVERIFY(std::abs(fields.at(3).toDouble() - p.z) < kPrinted);
+        }
+    }
+
+    // Usage errors go to err with status 2 and leave out empty; everything else succeeds.
+    void runStatus_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("list") << QStringList{"--list"} << 0;
+        QTest::newRow("json") << QStringList{"--json", "37"} << 0;
+        QTest::newRow("xyz") << QStringList{"--xyz", "37"} << 0;
+        QTest::newRow("nothing") << QStringList{} << 2;
+        QTest::newRow("unknown option") << QStringList{"--frob"} << 2;
+        QTest::newRow("index past the end") << QStringList{"--xyz", "85"} << 2;
+        QTest::newRow("index not a number") << QStringList{"--json", "one"} << 2;
+    }
+    void runStatus() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        const SRun run = Run(args);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out.isEmpty(), status != 0);
+        QCOMPARE(run.err.isEmpty(), status == 0);
+    }
+
+    void helpNamesEveryOption() {
+        const QString usage = Run({QStringLiteral("--help")}).out;
+        for (const char* option : {"--list", "--json N", "--xyz N", "--help"})
+            QVERIFY2(usage.contains(QLatin1String(option)), option);
+    }
+
+    // The installed binary, run as a process.
+    void binary_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << QStringLiteral("Usage: quellix-models OPTION") << -1;
+        QTest::newRow("list") << QStringList{"--list"} << 0
+                              << QStringLiteral("0\t3,4-dimethyl-1-pentene - Angle\t0\t2\t120°")
+                              << 85;
+        QTest::newRow("xyz") << QStringList{"--xyz", "83"} << 0 << QStringLiteral("3") << 5;
+        QTest::newRow("json") << QStringList{"--json", "83"} << 0 << QStringLiteral("{") << -1;
+        QTest::newRow("nothing") << QStringList{} << 2 << QString() << 0;
+        QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << QString() << 0;
+        QTest::newRow("json without index") << QStringList{"--json"} << 2 << QString() << 0;
+        QTest::newRow("index past the end") << QStringList{"--json", "85"} << 2 << QString() << 0;
+        QTest::newRow("negative index") << QStringList{"--xyz", "-1"} << 2 << QString() << 0;
+        QTest::newRow("index not a number") << QStringList{"--xyz", "x"} << 2 << QString() << 0;
+    }
+    void binary() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, firstLine);
+        QFETCH(int, lines);
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_MODELS_PATH), args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (status != 0) {
+            QVERIFY(out.isEmpty());
+            QVERIFY(err.startsWith(QLatin1String("quellix-models: ")));
+            return;
+        }
+        QVERIFY(err.isEmpty());
+        const QStringList outLines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(outLines.value(0), firstLine);
+        if (lines >= 0)
+            QCOMPARE(outLines.size(), lines);
+    }
+
+    void binaryJsonParses() {
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_MODELS_PATH),
+                      {QStringLiteral("--json"), QStringLiteral("83")});
+        QVERIFY(process.waitForFinished(60000));
+        QJsonParseError error;
+        const QJsonObject json =
+            QJsonDocument::fromJson(process.readAllStandardOutput(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.value(QLatin1String("trial")).toString(), QStringLiteral("Water Angle"));
+        QCOMPARE(json.value(QLatin1String("atoms")).toArray().size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuellixModels)
+#include "tst_quellixmodels.moc"

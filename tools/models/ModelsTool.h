@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// Exit statuses of quellix-models.
+constexpr int kModelsOk = 0;
+constexpr int kModelsUsageError = 2;
+
+// Runs quellix-models on args (without the program name), writing results to out and complaints
+// to err; returns the exit status.
+int RunModels(const QStringList& args, QTextStream& out, QTextStream& err);
