@@ -1,6 +1,6 @@
-#include "JsonText.h"
 #include "ModelsCommand.h"
 #include "ModelsTool.h"
+#include "TextFormat.h"
 #include "TrialWriters.h"
 
 #include "scene/Element.h"
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(doc.array().at(0).toString(), text);
     }
 
-    void jsonNumber_data() {
+    void fixedNumber_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 5.0 << QStringLiteral("5.000000");
@@ -132,10 +132,10 @@ private slots:
         QTest::newRow("tiny positive") << 6.1e-17 << QStringLiteral("0.000000");
         QTest::newRow("tiny negative") << -6.1e-17 << QStringLiteral("0.000000");
     }
-    void jsonNumber() {
+    void fixedNumber() {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(JsonNumber(value), text);
+        QCOMPARE(FixedNumber(value), text);
     }
 
     void listLines_data() {

@@ -64,6 +64,8 @@ const char* const kCis12 = "Cis-1,2-dibromocyclohexane";
 const char* const kCis13 = "Cis-1,3-dibromocyclohexane";
 const char* const kEther = "Dimethyl Ether";
 const char* const kIsopropylidene = "Isopropylidenecyclohexane";
+const char* const kTrans12 = "Trans-1,2-dibromocyclohexane";
+const char* const kTrans13 = "Trans-1,3-dibromocyclohexane";
 
 // clang-format off
 const std::array<SExpectedTrial, 85> kExpected{{
@@ -147,10 +149,10 @@ const std::array<SExpectedTrial, 85> kExpected{{
     Hybrid("Pyridine Hybridization A", "Pyridine", 1, kCarbon, kAbove),
     // The ring nitrogen of pyridine is sp2.
     Hybrid("Pyridine Hybridization B", "Pyridine", 1, kNitrogen, kBelow),
-    Angle("Trans-1,2-dibromocyclohexane Angle", "Trans-1,2-dibromocyclohexane", 1, 107.5, kCarbon, kOrigin),
-    Hybrid("Trans-1,2-dibromocyclohexane Hybridization", "Trans-1,2-dibromocyclohexane", 3, kHydrogen, kAbove),
-    Bonded("Trans-1,3-dibromocyclohexane Atom", "Trans-1,3-dibromocyclohexane", 0, kBromine, kBromineOnH1b),
-    Hybrid("Trans-1,3-dibromocyclohexane Hybridization", "Trans-1,3-dibromocyclohexane", 0, kCarbon, kChairR4),
+    Angle("Trans-1,2-dibromocyclohexane Angle", kTrans12, 1, 107.5, kCarbon, kOrigin),
+    Hybrid("Trans-1,2-dibromocyclohexane Hybridization", kTrans12, 3, kHydrogen, kAbove),
+    Bonded("Trans-1,3-dibromocyclohexane Atom", kTrans13, 0, kBromine, kBromineOnH1b),
+    Hybrid("Trans-1,3-dibromocyclohexane Hybridization", kTrans13, 0, kCarbon, kChairR4),
     Angle("Water Angle", "Water", 1, 113.95, kOxygen, kOrigin),
     Bonded("Water Atom", "Water", 1, kOxygen, kOrigin),
 }};
@@ -528,12 +530,13 @@ private slots:
 
     // Angle trials: two white bonds meeting at the asked atom at the angle as built, no sphere.
     // The other trials: one sphere on the asked atom, with its radius, and no white rods.
-    void highlights_data() { AddTrialRows(); }
+    void highlights_data() { AddTrialRowsForEachRadius(); }
     void highlights() {
         QFETCH(int, trial);
+        QFETCH(int, radiusCase);
         const SExpectedTrial& expected = kExpected[trial];
         CMolecule scene;
-        Build(trial, scene);
+        Build(trial, scene, kRadiusCases[radiusCase].carbonRadius);
         const std::vector<SSceneAtom> atoms = SceneAtoms(scene);
 
         if (expected.kind != kAngleQuestion) {
@@ -543,7 +546,7 @@ private slots:
             const SSceneAtom& marked = atoms[NearestAtom(atoms, sphere.m_pos)];
             QVERIFY2(Distance(marked.pos, sphere.m_pos) < kExact, qPrintable(Text(sphere.m_pos)));
             QCOMPARE(marked.element, expected.focusElement);
-            QCOMPARE(sphere.m_dRadius, marked.radius);
+            QCOMPARE(sphere.m_dRadius, kRadiusCases[radiusCase].atomRadius[marked.element]);
             QVERIFY2(Distance(sphere.m_pos, At(expected.focus)) < kThreeDecimals,
                      qPrintable(Text(sphere.m_pos)));
             return;

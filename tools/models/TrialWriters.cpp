@@ -1,6 +1,6 @@
 #include "TrialWriters.h"
 
-#include "JsonText.h"
+#include "TextFormat.h"
 
 #include "scene/Element.h"
 #include "scene/Molecule.h"
@@ -12,17 +12,17 @@
 namespace {
 
 QString JsonTriple(const CPos& p) {
-    return QStringLiteral("[%1, %2, %3]").arg(JsonNumber(p.x), JsonNumber(p.y), JsonNumber(p.z));
+    return QStringLiteral("[%1, %2, %3]").arg(FixedNumber(p.x), FixedNumber(p.y), FixedNumber(p.z));
 }
 
 QString JsonPositionFields(const CPos& p) {
     return QStringLiteral("\"x\": %1, \"y\": %2, \"z\": %3")
-        .arg(JsonNumber(p.x), JsonNumber(p.y), JsonNumber(p.z));
+        .arg(FixedNumber(p.x), FixedNumber(p.y), FixedNumber(p.z));
 }
 
 QString JsonSphereFields(const CAtom& atom) {
     return QStringLiteral("%1, \"radius\": %2")
-        .arg(JsonPositionFields(atom.m_pos), JsonNumber(atom.m_dRadius));
+        .arg(JsonPositionFields(atom.m_pos), FixedNumber(atom.m_dRadius));
 }
 
 // One item per line, indented under its key.
@@ -110,8 +110,8 @@ QString TrialXyz(const CMolecule& scene) {
         for (const auto& atom : scene.ElementList(e)) {
             const CPos& p = atom->m_pos;
             lines << QStringLiteral("%1 %2 %3 %4")
-                         .arg(QLatin1String(ElementSymbol(e)), JsonNumber(p.x), JsonNumber(p.y),
-                              JsonNumber(p.z));
+                         .arg(QLatin1String(ElementSymbol(e)), FixedNumber(p.x), FixedNumber(p.y),
+                              FixedNumber(p.z));
         }
     }
     const QString header = QString::number(lines.size()) + QLatin1Char('\n') +

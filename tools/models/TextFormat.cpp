@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "TextFormat.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ QString JsonString(const QString& text) {
     return quoted + QLatin1Char('"');
 }
 
-QString JsonNumber(double value) {
+QString FixedNumber(double value) {
     // Positions like 6e-17 from sin(180°) would otherwise print as "-0.000000".
     if (std::abs(value) < 5e-7)
         value = 0.0;
