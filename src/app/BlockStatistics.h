@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+class CQuellixDoc;
+
+constexpr int kFeedbackSlots = 10;
+
+// The feedback charts' columns: the last ten complete blocks, or blocks 1 to 10 while fewer
+// have been run (the slots of blocks not yet run hold zeros).
+struct SBlockStatistics {
+    std::array<int, kFeedbackSlots> m_nBlockIndex{};        // zero-based block number
+    std::array<double, kFeedbackSlots> m_dPercentCorrect{}; // 0 to 100
+    std::array<double, kFeedbackSlots> m_dReactionTime{};   // mean response time, seconds
+};
+
+// Nothing while no block is complete. m_nTrialCount is the zero-based number of the question
+// just answered.
+std::optional<SBlockStatistics> ComputeBlockStatistics(const CQuellixDoc& doc);
+
+// Pixel height of a chart bar in a control h pixels high: value·factor·h truncated, at most h.
+int BarHeight(double value, double factor, int h);

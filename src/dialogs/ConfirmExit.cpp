@@ -1,0 +1,11 @@
+#include "ConfirmExit.h"
+
+#include <QMessageBox>
+
+bool ConfirmExit(QWidget* parent) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"),
+                    QStringLiteral("Are you sure you want to exit Quellix now?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}

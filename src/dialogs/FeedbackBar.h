@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+// One column of a feedback chart: a sunken box in the button-face colour with a bar rising from
+// its bottom edge.
+class CFeedbackBar : public QFrame {
+    Q_OBJECT
+
+public:
+    CFeedbackBar(const QColor& colour, double factor, QWidget* parent = nullptr);
+
+    void SetValue(double value);
+
+    // The bar's height in pixels inside the box.
+    int BarPixels() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_colour;
+    double m_dFactor;
+    double m_dValue = 0.0;
+};

@@ -1,0 +1,136 @@
+#include "FeedbackDlg.h"
+
+#include "DialogUnits.h"
+#include "FeedbackBar.h"
+#include "TemplateControls.h"
+#include "app/QuellixDoc.h"
+#include "common/BoldFont.h"
+#include "res/ResourceIds.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPercentFactor = 0.01;
+constexpr double kSecondsFactor = 0.06666666666666667; // a full bar at 15 s
+
+struct SFixedText {
+    QRect dlu;
+    Qt::Alignment alignment;
+    const char16_t* text;
+    int id;
+};
+
+// clang-format off
+const SFixedText kFixedTexts[] = {
+    {{50, 7, 196, 8},   Qt::AlignLeft,  u"Accuracy (percent correct)", IDC_ACCURACY_TITLE},
+    {{7, 22, 24, 8},    Qt::AlignLeft,  u"Block:",                     0},
+    {{7, 34, 36, 8},    Qt::AlignRight, u"100 %",                      IDC_ACCURACY_TOP},
+    {{7, 106, 36, 8},   Qt::AlignRight, u"0 %",                        IDC_ACCURACY_BOTTOM},
+    {{7, 118, 25, 8},   Qt::AlignLeft,  u"Value:",                     0},
+    {{50, 135, 196, 8}, Qt::AlignLeft,  u"Reaction time (seconds)",    IDC_TIME_TITLE},
+    {{7, 150, 24, 8},   Qt::AlignLeft,  u"Block:",                     0},
+    {{7, 162, 36, 8},   Qt::AlignRight, u"15 sec",                     IDC_TIME_TOP},
+    {{7, 234, 36, 8},   Qt::AlignRight, u"0 sec",                      IDC_TIME_BOTTOM},
+    {{7, 246, 25, 8},   Qt::AlignLeft,  u"Value:",                     0},
+};
+// clang-format on
+
+struct SChartLayout {
+    int blockY, barY, valueY;
+    int blockId, barId, valueId;
+    QColor colour;
+    double factor;
+};
+
+// clang-format off
+const SChartLayout kAccuracyLayout{22, 34, 118, IDC_ACCURACY_BLOCK_FIRST, IDC_ACCURACY_BAR_FIRST,
+                                   IDC_ACCURACY_VALUE_FIRST, QColor(255, 0, 0), kPercentFactor};
+const SChartLayout kTimeLayout{150, 162, 246, IDC_TIME_BLOCK_FIRST, IDC_TIME_BAR_FIRST,
+                               IDC_TIME_VALUE_FIRST, QColor(0, 0, 255), kSecondsFactor};
+// clang-format on
+
+int ColumnX(int slot) {
+    return 50 + 20 * slot;
+}
+
+template <typename Chart>
+void CreateChart(QWidget* dialog, const CDialogUnits& units, const SChartLayout& layout,
+                 Chart& chart) {
+    for (int i = 0; i < kFeedbackSlots; ++i) {
+        const int x = ColumnX(i);
+        chart.blocks[i] = CreateStatic(dialog, units, {x, layout.blockY, 16, 8}, QString(),
+                                       Qt::AlignHCenter, layout.blockId + i);
+        auto* bar = new CFeedbackBar(layout.colour, layout.factor, dialog);
+        bar->setGeometry(units.Rect(x, layout.barY, 16, 80));
+        bar->setObjectName(ControlName(layout.barId + i));
+        chart.bars[i] = bar;
+        chart.values[i] = CreateStatic(dialog, units, {x, layout.valueY, 16, 8}, QString(),
+                                       Qt::AlignHCenter, layout.valueId + i);
+    }
+}
+
+} // namespace
+
+CFeedbackDlg::CFeedbackDlg(QWidget* parent) : QDialog(parent) {
+    const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Feedback"), 253, 290);
+    for (const SFixedText& text : kFixedTexts)
+        CreateStatic(this, units, text.dlu, QString::fromUtf16(text.text), text.alignment, text.id);
+    CreateChart(this, units, kAccuracyLayout, m_accuracy);
+    CreateChart(this, units, kTimeLayout, m_time);
+    CreateHorizontalLine(this, units, {7, 261, 239, 1});
+    auto* exitButton =
+        CreatePushButton(this, units, {7, 269, 50, 14}, QStringLiteral("E&xit"), IDCANCEL);
+    auto* continueButton =
+        CreatePushButton(this, units, {196, 269, 50, 14}, QStringLiteral("&Continue"), IDOK, true);
+    connect(exitButton, &QPushButton::clicked, this, &CFeedbackDlg::reject);
+    connect(continueButton, &QPushButton::clicked, this, [this] { done(IDOK); });
+    continueButton->setFocus();
+}
+
+void CFeedbackDlg::setVisible(bool visible) {
+    if (visible && !m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::setVisible(visible);
+}
+
+void CFeedbackDlg::OnInitDialog() {
+    const QFont bold = CreateBoldFont(this);
+    for (const int id : {IDC_ACCURACY_TITLE, IDC_TIME_TITLE})
+        findChild<QLabel*>(ControlName(id))->setFont(bold);
+    FillCharts();
+}
+
+void CFeedbackDlg::FillCharts() {
+    const int last = std::min(m_nLastSlot, kFeedbackSlots - 1);
+    for (int i = std::max(m_nFirstSlot, 0); i <= last; ++i) {
+        const QString block = QString::number(m_nBlockIndex[i] + 1);
+        m_accuracy.blocks[i]->setText(block);
+        m_accuracy.bars[i]->SetValue(m_dPercentCorrect[i]);
+        m_accuracy.values[i]->setText(QString::asprintf("%.0f", m_dPercentCorrect[i]));
+        m_time.blocks[i]->setText(block);
+        m_time.bars[i]->SetValue(m_dReactionTime[i]);
+        m_time.values[i]->setText(QString::asprintf("%.1f", m_dReactionTime[i]));
+    }
+}
+
+void CFeedbackDlg::reject() {
+    if (m_fnConfirmExit(this))
+        done(IDCANCEL);
+}
+
+bool ShowBlockFeedback(const CQuellixDoc& doc, QWidget* parent) {
+    const std::optional<SBlockStatistics> stats = ComputeBlockStatistics(doc);
+    if (!stats)
+        return true;
+    CFeedbackDlg dlg(parent);
+    dlg.m_nBlockIndex = stats->m_nBlockIndex;
+    dlg.m_dPercentCorrect = stats->m_dPercentCorrect;
+    dlg.m_dReactionTime = stats->m_dReactionTime;
+    return dlg.exec() != IDCANCEL;
+}

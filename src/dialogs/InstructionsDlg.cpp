@@ -1,0 +1,72 @@
+#include "InstructionsDlg.h"
+
+#include "DialogUnits.h"
+#include "InstructionsPicture.h"
+#include "TemplateControls.h"
+#include "common/BoldFont.h"
+#include "res/ResourceIds.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+CInstructionsDlg::CInstructionsDlg(QWidget* parent) : QDialog(parent) {
+    const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Instructions"), 435, 277);
+    // Next comes first in the tab order and has the focus when the page opens.
+    m_pNext = CreatePushButton(this, units, {378, 256, 50, 14}, QStringLiteral("&Next >"),
+                               IDC_INSTRUCTIONS_NEXT, true);
+    m_pExit = CreatePushButton(this, units, {7, 256, 50, 14}, QStringLiteral("E&xit"),
+                               IDC_INSTRUCTIONS_EXIT);
+    m_pBack = CreatePushButton(this, units, {324, 256, 50, 14}, QStringLiteral("< &Back"),
+                               IDC_INSTRUCTIONS_BACK);
+
+    m_pPicture = new CInstructionsPicture(this);
+    m_pPicture->setGeometry(units.Rect(7, 9, 254, 232));
+    m_pPicture->setObjectName(ControlName(IDC_INSTRUCTIONS_PICTURE));
+    m_pTitle = CreateStatic(this, units, {268, 9, 160, 8}, QString(), Qt::AlignLeft,
+                            IDC_INSTRUCTIONS_TITLE);
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pText = CreateStatic(this, units, {268, 24, 160, 217}, QString(), Qt::AlignLeft,
+                           IDC_INSTRUCTIONS_TEXT, true);
+    m_pText->setTextFormat(Qt::PlainText);
+    CreateHorizontalLine(this, units, {7, 248, 421, 1});
+
+    connect(m_pNext, &QPushButton::clicked, this, [this] { done(IDC_INSTRUCTIONS_NEXT); });
+    connect(m_pBack, &QPushButton::clicked, this, [this] { done(IDC_INSTRUCTIONS_BACK); });
+    connect(m_pExit, &QPushButton::clicked, this, &CInstructionsDlg::OnBnClickedExit);
+}
+
+void CInstructionsDlg::setVisible(bool visible) {
+    if (visible && !m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::setVisible(visible);
+}
+
+void CInstructionsDlg::OnInitDialog() {
+    m_pTitle->setText(m_strTitle);
+    m_pText->setText(m_strText);
+    m_pTitle->setFont(CreateBoldFont(this));
+    for (auto [button, shown] :
+         {std::pair{m_pBack, m_bShowBack}, std::pair{m_pNext, m_bShowNext}}) {
+        button->setVisible(shown);
+        button->setEnabled(shown);
+    }
+    m_pPicture->Load(m_strPicturePath);
+    (m_bShowNext ? m_pNext : m_pExit)->setFocus();
+
+    // Centred on the screen, whoever the owner is.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+}
+
+void CInstructionsDlg::OnBnClickedExit() {
+    if (m_fnConfirmExit(this))
+        done(IDC_INSTRUCTIONS_EXIT);
+}
+
+void CInstructionsDlg::reject() {
+    done(IDCANCEL);
+}

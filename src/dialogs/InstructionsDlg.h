@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ConfirmExit.h"
+
+#include <QDialog>
+#include <QString>
+
+class CInstructionsPicture;
+class QLabel;
+class QPushButton;
+
+// One instruction page: a bold title, a text and a picture, with Back, Next and Exit. Ends with
+// 4161 (Next), 4100 (Back), 4148 (Exit, confirmed) or IDCANCEL (Esc, close box).
+class CInstructionsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CInstructionsDlg(QWidget* parent = nullptr);
+
+    QString m_strTitle;
+    QString m_strText;
+    QString m_strPicturePath;
+    bool m_bShowBack = true;
+    bool m_bShowNext = true;
+
+    ExitConfirmation m_fnConfirmExit = ConfirmExit;
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void reject() override;
+
+private:
+    void OnInitDialog();
+    void OnBnClickedExit();
+
+    CInstructionsPicture* m_pPicture;
+    QLabel* m_pTitle;
+    QLabel* m_pText;
+    QPushButton* m_pBack;
+    QPushButton* m_pNext;
+    QPushButton* m_pExit;
+    bool m_bInitialised = false;
+};

@@ -1,0 +1,55 @@
+#include "InstructionsPicture.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Far beyond any instruction picture; a file claiming more is not decoded at all.
+constexpr qint64 kMaxPixels = 8192 * 8192;
+
+} // namespace
+
+SPicturePlacement PlacePicture(const QSize& area, const QSize& picture) {
+    const int w = std::min(area.width(), picture.width());
+    const int h = std::min(area.height(), picture.height());
+    const QPoint destination(std::max(area.width() / 2 - w / 2, 1),
+                             std::max(area.height() / 2 - h / 2, 1));
+    QPoint source(0, 0);
+    if (picture.width() > w)
+        source = QPoint(picture.width() / 2 - w / 2, picture.height() / 2 - h / 2);
+    return {QRect(source, QSize(w, h)), destination};
+}
+
+CInstructionsPicture::CInstructionsPicture(QWidget* parent) : QWidget(parent) {}
+
+bool CInstructionsPicture::Load(const QString& path) {
+    m_image = QImage();
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+        return false;
+    QImage image;
+    if (!reader.read(&image))
+        return false;
+    // Copied as it is: transparency in the file is not applied.
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+    update();
+    return true;
+}
+
+void CInstructionsPicture::paintEvent(QPaintEvent*) {
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const SPicturePlacement place = PlacePicture(size(), m_image.size());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(place.destination, m_image, place.source);
+}

@@ -1,0 +1,156 @@
+#include "RoundButton.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTopLeftDirection = 3.9269908169872414; // 5π/4 on screen
+
+QColor RingColour(double direction, const QColor& topLeft, const QColor& bottomRight) {
+    double g = kTopLeftDirection - direction;
+    if (g < -kPi)
+        g += 2 * kPi;
+    if (g > kPi)
+        g = 2 * kPi - g;
+    const double w = (std::cos(g) + 1) * 0.5;
+    const auto blend = [w](int a, int b) { return static_cast<int>(a * w + b * (1 - w)); };
+    return QColor(blend(topLeft.red(), bottomRight.red()),
+                  blend(topLeft.green(), bottomRight.green()),
+                  blend(topLeft.blue(), bottomRight.blue()));
+}
+
+// Face colour by mark; an unknown mark leaves the face unpainted.
+std::optional<QColor> FaceColour(int mark, const QPalette& palette) {
+    switch (mark) {
+    case 0:
+        return palette.color(QPalette::Button);
+    case 1:
+        return QColor(0, 255, 0);
+    case 2:
+        return QColor(255, 0, 0);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pixels whose centres lie inside the ellipse inscribed in the rectangle. An empty or
+// inverted rectangle gives no pixels.
+QRegion EllipseRegion(const QRect& box) {
+    QRegion region;
+    if (box.width() <= 0 || box.height() <= 0)
+        return region;
+    const double a = box.width() / 2.0;
+    const double b = box.height() / 2.0;
+    const double cx = box.left() + a;
+    const double cy = box.top() + b;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const double v = (y + 0.5 - cy) / b;
+        const double half = a * std::sqrt(std::max(0.0, 1 - v * v));
+        const int left = static_cast<int>(std::ceil(cx - half - 0.5));
+        const int right = static_cast<int>(std::floor(cx + half - 0.5));
+        if (left <= right)
+            region += QRect(left, y, right - left + 1, 1);
+    }
+    return region;
+}
+
+} // namespace
+
+CRoundButton::CRoundButton(QWidget* parent) : QPushButton(parent) {}
+
+void CRoundButton::PreSubclassWindow() {
+    const int d = std::min(width(), height());
+    m_nCentreX = d / 2;
+    m_nCentreY = d / 2;
+    m_nRadius = d / 2 - 1;
+    setMask(EllipseRegion(QRect(0, 0, d, d)));
+    update();
+}
+
+void CRoundButton::DrawShadedRing(QPainter& painter, int x, int y, int radius,
+                                  const QColor& topLeft, const QColor& bottomRight) {
+    if (radius < 0)
+        return;
+    int px = radius;
+    int py = 0;
+    int e = (5 - 4 * radius) / 4;
+    do {
+        const double t = std::atan2(px, py);
+        const std::array<std::pair<QPoint, double>, 8> points{{
+            {{x + py, y + px}, t},
+            {{x - py, y + px}, kPi - t},
+            {{x + py, y - px}, -t},
+            {{x - py, y - px}, t - kPi},
+            {{x + px, y + py}, kPi / 2 - t},
+            {{x - px, y + py}, kPi / 2 + t},
+            {{x + px, y - py}, t - kPi / 2},
+            {{x - px, y - py}, -kPi / 2 - t},
+        }};
+        for (const auto& [point, direction] : points) {
+            painter.setPen(RingColour(direction, topLeft, bottomRight));
+            painter.drawPoint(point);
+        }
+        ++py;
+        if (e < 0) {
+            e += 2 * py + 1;
+        } else {
+            --px;
+            e += 2 * (py - px) + 1;
+        }
+    } while (py <= px);
+}
+
+void CRoundButton::DrawItem(QPainter& painter, bool pressed) {
+    const QPalette& pal = palette();
+    const QColor darkShadow = pal.color(QPalette::Shadow);
+    const QColor highlight = pal.color(QPalette::Light);
+    const QColor light = pal.color(QPalette::Midlight);
+    const QColor shadow = pal.color(QPalette::Dark);
+    const int cx = m_nCentreX;
+    const int cy = m_nCentreY;
+    const int r = m_nRadius;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (const auto face = FaceColour(m_nMark, pal)) {
+        const QPoint topLeft(cx - r + 4, cy - r + 4);
+        const QPoint bottomRight(cx + r - 2, cy + r - 2); // exclusive
+        painter.setClipRegion(EllipseRegion(QRect(topLeft, bottomRight - QPoint(1, 1))));
+        painter.fillRect(rect(), *face);
+        painter.setClipping(false);
+    }
+
+    if (pressed) {
+        DrawShadedRing(painter, cx, cy, r - 1, darkShadow, highlight);
+        DrawShadedRing(painter, cx, cy, r - 2, shadow, light);
+    } else {
+        DrawShadedRing(painter, cx, cy, r - 1, highlight, darkShadow);
+        DrawShadedRing(painter, cx, cy, r - 2, light, shadow);
+    }
+
+    if (!text().isEmpty()) {
+        painter.setPen(pal.color(QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                         text());
+    }
+    painter.restore();
+}
+
+void CRoundButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawItem(painter, isDown());
+}
+
+// Clicks outside the circle are not the button's, also when they reach it directly.
+bool CRoundButton::hitButton(const QPoint& pos) const {
+    const QRegion region = mask();
+    return region.isEmpty() ? QPushButton::hitButton(pos) : region.contains(pos);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPushButton>
+
+class QPainter;
+
+// An answer button drawn as a shaded circle whose face shows the answer's marking.
+class CRoundButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit CRoundButton(QWidget* parent = nullptr);
+
+    int m_nMark = 0; // 0 unmarked, 1 correct answer (green), 2 wrong choice (red)
+    int m_nCentreX = 0;
+    int m_nCentreY = 0;
+    int m_nRadius = 0;
+
+    // Called by the owner once the button has its final size: fixes the circle and makes the
+    // button round for drawing and clicks.
+    void PreSubclassWindow();
+
+    // A one-pixel circle outline, each pixel blended from topLeft to bottomRight by its
+    // direction from the centre. Nothing for a negative radius.
+    static void DrawShadedRing(QPainter& painter, int x, int y, int radius, const QColor& topLeft,
+                               const QColor& bottomRight);
+
+    void DrawItem(QPainter& painter, bool pressed);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+
+// The hidden trial picker: every trial by its label, the current one selected. IDOK leaves the
+// chosen row in m_nTrial; IDCANCEL leaves m_nTrial as the caller set it.
+class CSelectTrialDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CSelectTrialDlg(QWidget* parent = nullptr);
+
+    int m_nTrial = 0; // set by the caller to the trial shown
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void accept() override; // OK, Enter and a double-click
+    void reject() override;
+
+private:
+    void OnInitDialog();
+    void FillTrialList();
+
+    QListWidget* m_listTrials;
+    bool m_bInitialised = false;
+};

@@ -1,0 +1,113 @@
+#include "dialogs/SelectTrialDlg.h"
+#include "dialogs/TemplateControls.h"
+#include "res/ResourceIds.h"
+#include "trials/TrialTable.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+enum class EChoice { OkButton, Enter, CancelButton, Escape };
+
+QListWidget* List(CSelectTrialDlg& dlg) {
+    return dlg.findChild<QListWidget*>(ControlName(IDC_TRIAL_LIST));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EChoice)
+
+class TestSelectTrialDlg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsEveryTrialWithTheCurrentOneInView() {
+        CSelectTrialDlg dlg;
+        dlg.m_nTrial = 37;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Trial"));
+        QListWidget* list = List(dlg);
+        QCOMPARE(list->count(), kTrialCount);
+        for (int i = 0; i < kTrialCount; ++i)
+            QCOMPARE(list->item(i)->text(), QString::fromUtf16(Trial(i).label));
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(37)});
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(37))));
+        QCOMPARE(dlg.focusWidget(), list);
+    }
+
+    void doubleClickChoosesTheRow() {
+        CSelectTrialDlg dlg;
+        dlg.m_nTrial = 37;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = List(dlg);
+        list->scrollToTop();
+        const QPoint row0 = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row0);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row0);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), IDOK);
+        QCOMPARE(dlg.m_nTrial, 0);
+    }
+
+    // A Ctrl+click clears the selection of a single-selection list; OK still returns a trial.
+    void okWithTheSelectionCleared() {
+        CSelectTrialDlg dlg;
+        dlg.m_nTrial = 37;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = List(dlg);
+        const QPoint row37 = list->visualItemRect(list->item(37)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row37);
+        QVERIFY(list->selectedItems().isEmpty());
+        dlg.findChild<QPushButton*>(ControlName(IDOK))->click();
+        QCOMPARE(dlg.result(), IDOK);
+        QCOMPARE(dlg.m_nTrial, 37);
+    }
+
+    // Two rows down with the arrow keys, then the choice.
+    void keyboard_data() {
+        QTest::addColumn<EChoice>("choice");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("trial");
+        QTest::newRow("ok") << EChoice::OkButton << IDOK << 39;
+        QTest::newRow("enter") << EChoice::Enter << IDOK << 39;
+        QTest::newRow("cancel") << EChoice::CancelButton << IDCANCEL << 37;
+        QTest::newRow("escape") << EChoice::Escape << IDCANCEL << 37;
+    }
+    void keyboard() {
+        QFETCH(EChoice, choice);
+        QFETCH(int, result);
+        QFETCH(int, trial);
+        CSelectTrialDlg dlg;
+        dlg.m_nTrial = 37;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = List(dlg);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        switch (choice) {
+        case EChoice::OkButton:
+            dlg.findChild<QPushButton*>(ControlName(IDOK))->click();
+            break;
+        case EChoice::Enter:
+            QTest::keyClick(list, Qt::Key_Return);
+            break;
+        case EChoice::CancelButton:
+            dlg.findChild<QPushButton*>(ControlName(IDCANCEL))->click();
+            break;
+        case EChoice::Escape:
+            QTest::keyClick(list, Qt::Key_Escape);
+            break;
+        }
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), result);
+        QCOMPARE(dlg.m_nTrial, trial);
+    }
+};
+
+QTEST_MAIN(TestSelectTrialDlg)
+#include "tst_selecttrialdlg.moc"
