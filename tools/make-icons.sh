@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Renders the application icon src/res/icons/quellix.svg to the PNG sizes next to it, with Qt's
+# own SVG renderer, so the PNGs look like the SVG does in the program. Run it after changing the
+# SVG and commit the PNGs it writes.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+quellix_install_packages build-essential cmake ninja-build qt6-base-dev libqt6svg6
+
+tool_build=$(mktemp -d)
+trap 'rm -rf "$tool_build"' EXIT
+cmake -S "$QUELLIX_ROOT/tools/render-svg-icon" -B "$tool_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$tool_build" >/dev/null
+
+icons=$QUELLIX_ROOT/src/res/icons
+for size in 16 24 32 48 64 128 256; do
+    "$tool_build/render-svg-icon" "$icons/quellix.svg" "$icons/quellix-$size.png" "$size"
+done
+echo "Wrote $icons/quellix-{16,24,32,48,64,128,256}.png"
