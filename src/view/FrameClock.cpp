@@ -1,0 +1,8 @@
+#include "FrameClock.h"
+
+#include <chrono>
+
+qint64 SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}

@@ -1,0 +1,451 @@
+#include "MoleculeView.h"
+
+#include "GlyphLists.h"
+#include "trials/TrialTable.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kFieldOfView = 10.0;
+constexpr double kNearPlane = 0.1;
+constexpr double kFarPlane = 100.1;
+constexpr double kDegreesPerPixel = 0.5;
+constexpr int kWheelNotch = 120;
+constexpr double kHighlightSphereScale = 1.1;
+constexpr double kRodRadius = 0.2;
+constexpr int kWireSlices = 32;
+constexpr int kWireStacks = 16;
+
+// RGB 8-8-8 with a depth buffer and nothing else, on a context that still has the fixed
+// pipeline.
+QSurfaceFormat ViewFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(0);
+    return format;
+}
+
+// Rotations about x, then y, then z; an angle of exactly 0 issues no call.
+void RotateXYZ(double x, double y, double z) {
+    const double angles[3] = {x, y, z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (angles[axis] != 0.0)
+            glRotated(angles[axis], axis == 0, axis == 1, axis == 2);
+    }
+}
+
+double WrapDegrees(double v) {
+    return v - std::floor(v / 360.0) * 360.0;
+}
+
+} // namespace
+
+QStringList CMoleculeView::SetupFailureMessages(EGlStatus status) {
+    switch (status) {
+    case EGlStatus::kUsable:
+        return {};
+    case EGlStatus::kNoPixelFormat:
+        return {QStringLiteral("ChoosePixelFormat() failed."),
+                QStringLiteral("InitPixelFormat() failed.")};
+    case EGlStatus::kNoContext:
+        return {QStringLiteral("wglCreateContext() failed.")};
+    case EGlStatus::kNotCurrent:
+        return {QStringLiteral("wglMakeCurrent() failed.")};
+    }
+    return {};
+}
+
+CMoleculeView::CMoleculeView(QWidget* parent) : QOpenGLWidget(parent), m_spinTimer(this) {
+    setFormat(ViewFormat());
+    ResetRotation();
+    m_spinTimer.setObjectName(QStringLiteral("spinTimer"));
+    m_spinTimer.setSingleShot(true);
+    m_spinTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_spinTimer, &QTimer::timeout, this, &CMoleculeView::OnIdle);
+}
+
+CMoleculeView::~CMoleculeView() = default;
+
+// ---- trials ----
+
+void CMoleculeView::NextTrial() {
+    const int r = m_fnRandom();
+    m_nTrial = m_nTrialMin + static_cast<int>(r / 32767.0 * (m_nTrialMax - m_nTrialMin) + 0.5);
+    BuildTrial(m_nTrial);
+    SetRandomStart();
+}
+
+void CMoleculeView::BuildTrial(int index) {
+    if (index < 0 || index >= kTrialCount)
+        return;
+    ResetRotation();
+    m_fZoom = m_fHomeZoom;
+    ResetSceneDefaults(m_molecule);
+    m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
+    BuildTrialScene(index, m_molecule, m_pQuestionPane);
+    m_molecule.Center();
+    m_molecule.Normalize();
+}
+
+void CMoleculeView::SetRandomStart() {
+    m_bAnimate = false;
+    m_dStepX = 0.0;
+    m_dStepY = 5.0;
+    m_dStepZ = 0.0;
+    m_dStartAngleX = m_fnRandom() / 32767.0 * 360.0;
+    m_dStartAngleY = m_fnRandom() / 32767.0 * 360.0;
+    m_dStartAngleZ = m_fnRandom() / 32767.0 * 360.0;
+    update();
+}
+
+void CMoleculeView::ResetRotation() {
+    m_fRotation = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+// ---- commands ----
+
+void CMoleculeView::ZoomIn() {
+    m_fZoom += 1.0f;
+    update();
+}
+
+void CMoleculeView::ZoomOut() {
+    m_fZoom -= 1.0f;
+    update();
+}
+
+void CMoleculeView::ToggleLabels() {
+    m_bLabels = !m_bLabels;
+    update();
+}
+
+void CMoleculeView::StartAnimation() {
+    m_bAnimate = true;
+    ArmSpin();
+}
+
+void CMoleculeView::StopAnimation() {
+    m_bAnimate = false;
+    m_spinTimer.stop();
+}
+
+void CMoleculeView::GoHome() {
+    ResetRotation();
+    m_fZoom = m_fHomeZoom;
+    m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
+    m_dStartAngleX = m_dStartAngleY = m_dStartAngleZ = 0.0;
+    update();
+}
+
+// Each key replaces the step of its axis; the next frame folds it in once.
+void CMoleculeView::OnRotateLeft() {
+    m_dStepY = -5.0;
+    update();
+}
+void CMoleculeView::OnRotateLeftFine() {
+    m_dStepY = -1.0;
+    update();
+}
+void CMoleculeView::OnRotateRight() {
+    m_dStepY = 5.0;
+    update();
+}
+void CMoleculeView::OnRotateRightFine() {
+    m_dStepY = 1.0;
+    update();
+}
+void CMoleculeView::OnRotateUp() {
+    m_dStepX = -5.0;
+    update();
+}
+void CMoleculeView::OnRotateUpFine() {
+    m_dStepX = -1.0;
+    update();
+}
+void CMoleculeView::OnRotateDown() {
+    m_dStepX = 5.0;
+    update();
+}
+void CMoleculeView::OnRotateDownFine() {
+    m_dStepX = 1.0;
+    update();
+}
+void CMoleculeView::OnRollLeft() {
+    m_dStepZ = 5.0;
+    update();
+}
+void CMoleculeView::OnRollLeftFine() {
+    m_dStepZ = 1.0;
+    update();
+}
+void CMoleculeView::OnRollRight() {
+    m_dStepZ = -5.0;
+    update();
+}
+void CMoleculeView::OnRollRightFine() {
+    m_dStepZ = -1.0;
+    update();
+}
+
+// ---- spin ----
+
+void CMoleculeView::OnIdle() {
+    if (!m_bAnimate)
+        return;
+    m_dAngleX = WrapDegrees(m_dAngleX + m_dStepX);
+    m_dAngleY = WrapDegrees(m_dAngleY + m_dStepY);
+    m_dAngleZ = WrapDegrees(m_dAngleZ + m_dStepZ);
+    update();
+}
+
+// One tick per screen refresh; the frame it causes arms the next one.
+void CMoleculeView::ArmSpin() {
+    if (m_spinTimer.isActive())
+        return;
+    const qreal rate = screen() ? screen()->refreshRate() : 0.0;
+    const qreal hz = rate > 0.0 ? rate : kFallbackRefreshRate;
+    m_spinTimer.start(std::max(1, qRound(1000.0 / hz)));
+}
+
+// ---- mouse ----
+
+void CMoleculeView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+    event->accept();
+}
+
+void CMoleculeView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const bool leftOnly = event->buttons() == Qt::LeftButton &&
+                          !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    // Qt grabs the mouse during a drag; moves outside the view are dropped so that, as without
+    // a grab, the drag resumes from the last point seen inside.
+    if (leftOnly && rect().contains(point))
+        OnMouseMove(point);
+    event->accept();
+}
+
+void CMoleculeView::wheelEvent(QWheelEvent* event) {
+    OnMouseWheel(event->angleDelta().y());
+    QOpenGLWidget::wheelEvent(event);
+}
+
+void CMoleculeView::OnLButtonDown(const QPoint& point) {
+    m_nMouseX = point.x();
+    m_nMouseY = point.y();
+}
+
+void CMoleculeView::OnMouseMove(const QPoint& point) {
+    const int dy = point.y() - m_nMouseY;
+    const int dx = point.x() - m_nMouseX;
+    m_nMouseX = point.x();
+    m_nMouseY = point.y();
+    m_dStepX = dy * kDegreesPerPixel;
+    m_dStepY = dx * kDegreesPerPixel;
+    m_dStepZ = 0.0;
+    update();
+}
+
+// One step per event however many notches it carries; partial notches are not accumulated.
+void CMoleculeView::OnMouseWheel(int delta) {
+    if (delta >= kWheelNotch)
+        ZoomIn();
+    else if (delta <= -kWheelNotch)
+        ZoomOut();
+}
+
+// ---- GL set-up ----
+
+CMoleculeView::EGlStatus CMoleculeView::ProbeContext() const {
+    const QOpenGLContext* gl = context();
+    if (!gl || !gl->isValid())
+        return EGlStatus::kNoContext;
+    if (!isValid())
+        return EGlStatus::kNotCurrent;
+    if (gl->isOpenGLES() || gl->format().profile() == QSurfaceFormat::CoreProfile)
+        return EGlStatus::kNoPixelFormat;
+    return EGlStatus::kUsable;
+}
+
+void CMoleculeView::initializeGL() {
+    m_dGlyphListRatio = 0.0; // a new context has no glyph lists
+    OnCreate();
+}
+
+void CMoleculeView::OnCreate() {
+    m_bGlReady = ProbeContext() == EGlStatus::kUsable;
+    if (!m_bGlReady)
+        return;
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    // A first projection; the resize that always follows replaces it.
+    const QSize pixels = size() * devicePixelRatioF();
+    if (pixels.isEmpty())
+        return;
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(kFieldOfView, double(pixels.width()) / pixels.height(), 1.0, 101.0);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// QOpenGLWidget sets up its context on the first resize to a real size: that is when a failure
+// can be told.
+void CMoleculeView::resizeEvent(QResizeEvent* event) {
+    QOpenGLWidget::resizeEvent(event);
+    if (m_bSetupChecked || size().isEmpty())
+        return;
+    m_bSetupChecked = true;
+    const EGlStatus status = ProbeContext();
+    if (status != EGlStatus::kUsable) {
+        // Not from inside the resize: a modal box there would re-enter the widget's set-up.
+        QMetaObject::invokeMethod(
+            this, [this, status] { ReportSetupFailure(status); }, Qt::QueuedConnection);
+    }
+}
+
+void CMoleculeView::ReportSetupFailure(EGlStatus status) {
+    for (const QString& message : SetupFailureMessages(status)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"), message, QMessageBox::Ok,
+                        this);
+        box.exec();
+    }
+}
+
+void CMoleculeView::resizeGL(int w, int h) {
+    const qreal ratio = devicePixelRatioF();
+    OnSize(qRound(w * ratio), qRound(h * ratio));
+}
+
+void CMoleculeView::OnSize(int cx, int cy) {
+    if (cx < 1 || cy < 1 || !m_bGlReady)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(kFieldOfView, double(cx) / cy, kNearPlane, kFarPlane);
+    glViewport(0, 0, cx, cy);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// ---- frame ----
+
+void CMoleculeView::paintGL() {
+    OnDraw();
+}
+
+void CMoleculeView::OnDraw() {
+    const qint64 now = m_fnClockMs();
+    m_dLastDrawSeconds = m_nLastFrameStartMs < 0 ? 0.0
+                                                 : std::clamp((now - m_nLastFrameStartMs) / 1000.0,
+                                                              0.0, kMaxFrameSeconds);
+    // A spin that starts after a still spell must not catch up with the time it stood still.
+    m_nLastFrameStartMs = m_bAnimate ? now : -1;
+    if (m_bGlReady) {
+        glPushMatrix();
+        DrawScene();
+        glPopMatrix();
+    }
+    if (m_bAnimate)
+        ArmSpin();
+}
+
+void CMoleculeView::DrawScene() {
+    const int q = m_nQuality;
+    const double s = m_molecule.m_dScale;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Given in eye coordinates, so the light stays put while the molecule turns.
+    const GLfloat light[4] = {m_fLightPos[0], m_fLightPos[1], m_fLightPos[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+
+    glTranslatef(0.0f, 0.0f, m_fZoom);
+    RotateXYZ(m_dAngleX, m_dAngleY, m_dAngleZ);
+    FoldSteps();
+    glMultMatrixf(m_fRotation.data());
+    RotateXYZ(m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ);
+
+    for (int element = 0; element < CMolecule::kElementCount; ++element) {
+        SetMaterial(element);
+        for (const auto& atom : m_molecule.ElementList(element))
+            atom->Draw(GLU_FILL, 16 * (q + 2), 8 * q + 16, s);
+    }
+    SetMaterial(kMaterialHighlightSphere);
+    for (const auto& atom : m_molecule.m_listHighlightAtoms)
+        atom->Draw(GLU_LINE, kWireSlices, kWireStacks, kHighlightSphereScale * s);
+    SetMaterial(kMaterialRod);
+    for (const auto& rod : m_molecule.m_listRods)
+        rod->Draw(kRodRadius * s, 16 * (q + 2));
+    SetMaterial(kMaterialHighlightRod);
+    for (const auto& rod : m_molecule.m_listHighlightRods)
+        rod->Draw(kRodRadius * s, 16 * (q + 2));
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    if (m_bLabels)
+        DrawLabels();
+    // QOpenGLWidget presents the frame itself.
+}
+
+// R <- Rx(step x) * Ry(step y) * Rz(step z) * R: steps turn about the viewer's axes. While
+// spinning, the spin replaces whatever steps keys or drags left.
+void CMoleculeView::FoldSteps() {
+    glPushMatrix();
+    glLoadIdentity();
+    if (m_bAnimate) {
+        m_dStepX = 0.0;
+        m_dStepZ = 0.0;
+        m_dStepY = m_dLastDrawSeconds * kSpinDegreesPerSecond;
+    }
+    RotateXYZ(m_dStepX, m_dStepY, m_dStepZ);
+    m_dStepX = m_dStepY = m_dStepZ = 0.0;
+    glMultMatrixf(m_fRotation.data());
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_fRotation.data());
+    glPopMatrix();
+}
+
+void CMoleculeView::SetMaterial(int index) const {
+    const SMaterial& material = m_materials[static_cast<std::size_t>(index)];
+    glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
+    glMaterialfv(GL_FRONT, GL_SHININESS, &material.shininess);
+}
+
+// Bitmaps at the labels' raster positions: depth-tested, and dropped by GL when the position
+// falls outside the view volume.
+void CMoleculeView::DrawLabels() {
+    // Built on first use, and again when the view moves to a screen of another pixel ratio.
+    if (m_dGlyphListRatio != devicePixelRatioF()) {
+        m_dGlyphListRatio = devicePixelRatioF();
+        BuildGlyphLists(LabelFont(logicalDpiY()), m_dGlyphListRatio);
+    }
+    glColor4fv(m_fLabelColor.data());
+    for (const auto& label : m_molecule.m_listLabels) {
+        glRasterPos3d(label->m_pos.x, label->m_pos.y, label->m_pos.z);
+        glPushAttrib(GL_LIST_BIT);
+        glListBase(kGlyphListBase);
+        glCallLists(static_cast<GLsizei>(label->m_szText.size()), GL_UNSIGNED_SHORT,
+                    label->m_szText.utf16());
+        glPopAttrib();
+    }
+}

@@ -1,0 +1,21 @@
+#include "TrialRenderer.h"
+
+#include "MoleculeView.h"
+#include "trials/TrialTable.h"
+
+QImage RenderTrial(int index, QSize size, const SRenderOptions& options) {
+    if (index < 0 || index >= kTrialCount || size.isEmpty())
+        return {};
+    CMoleculeView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(size);
+    view.BuildTrial(index);
+    view.m_bLabels = options.labels;
+    view.m_dStartAngleX = options.angleX;
+    view.m_dStartAngleY = options.angleY;
+    view.m_dStartAngleZ = options.angleZ;
+    view.show();
+    if (!view.isValid())
+        return {};
+    return view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}

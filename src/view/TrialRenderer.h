@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// How a trial is posed for a still picture.
+struct SRenderOptions {
+    bool labels = true;
+    // Start orientation in degrees, about the molecule's own x, y and z axes in that order.
+    double angleX = 0.0;
+    double angleY = 0.0;
+    double angleZ = 0.0;
+};
+
+// Draws trial index at the home zoom in a molecule view that is never shown on screen and
+// returns the frame. Needs a QApplication; null when the index is outside the trial table or
+// OpenGL is unusable.
+QImage RenderTrial(int index, QSize size, const SRenderOptions& options = {});
