@@ -11,7 +11,7 @@ class QWidget;
 struct SInstructionPage {
     const char16_t* title;
     const char16_t* text;    // paragraphs, each followed by a blank line
-    const char16_t* picture; // relative to the executable's directory
+    const char16_t* picture; // relative to the program's data folder
     bool showBack;
     int nextPage;  // after Next
     int otherPage; // after Back, Esc or the close box

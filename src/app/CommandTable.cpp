@@ -1,0 +1,88 @@
+#include "CommandTable.h"
+
+#include "MainFrame.h"
+#include "view/MoleculeView.h"
+#include "res/ResourceIds.h"
+
+#include <stdexcept>
+
+namespace {
+
+using F = CMainFrame;
+using V = CMoleculeView;
+constexpr QKeyCombination kNum{Qt::KeypadModifier};
+
+} // namespace
+
+const std::vector<SCommand>& Commands() {
+    // clang-format off
+    static const std::vector<SCommand> kCommands{
+        {ID_APP_EXIT, u"E&xit"_qs, u"Close the program’s window and quit the program.\nExit"_qs, {},
+         &F::OnAppExit, nullptr, false, {}},
+        {ID_VIEW_ZOOM_IN, u"Zoom &in\tNum +"_qs, u"Show a closer view of the molecule.\nZoom in"_qs,
+         u":/toolbar/zoom-in.svg"_qs, nullptr, &V::ZoomIn, false, {Qt::KeypadModifier | Qt::Key_Plus}},
+        {ID_VIEW_ZOOM_OUT, u"Zoom &out\tNum -"_qs, u"Show the molecule from farther away.\nZoom out"_qs,
+         u":/toolbar/zoom-out.svg"_qs, nullptr, &V::ZoomOut, false, {Qt::KeypadModifier | Qt::Key_Minus}},
+        {ID_VIEW_LABELS, u"&Labels\tCtrl+L"_qs, u"Show atom labels.\nLabels"_qs,
+         u":/toolbar/labels.svg"_qs, &F::OnLabels, nullptr, true, {Qt::CTRL | Qt::Key_L}},
+        {ID_VIEW_TOOLBAR, u"&Toolbar\tCtrl+T"_qs, u"Show the toolbar.\nShow toolbar"_qs, {},
+         &F::OnViewToolbar, nullptr, true, {Qt::CTRL | Qt::Key_T}},
+        {ID_VIEW_STATUS_BAR, u"&Status bar\tCtrl+S"_qs, u"Show the status bar.\nShow status bar"_qs, {},
+         &F::OnViewStatusBar, nullptr, true, {Qt::CTRL | Qt::Key_S}},
+        {ID_ROTATION_START, u"&Start animation\tEnter"_qs, u"Start animation.\nStart animation"_qs,
+         u":/toolbar/start-animation.svg"_qs, nullptr, &V::StartAnimation, false,
+         {QKeyCombination(Qt::Key_Return), Qt::KeypadModifier | Qt::Key_Enter}},
+        {ID_ROTATION_STOP, u"Sto&p animation\tEsc"_qs, u"Stop animation.\nStop animation"_qs,
+         u":/toolbar/stop-animation.svg"_qs, nullptr, &V::StopAnimation, false, {QKeyCombination(Qt::Key_Escape)}},
+        {ID_ROTATION_HOME, u"&Home\tHome"_qs, u"Show the molecule in its home orientation.\nHome"_qs,
+         u":/toolbar/home.svg"_qs, nullptr, &V::GoHome, false, {QKeyCombination(Qt::Key_Home)}},
+        {ID_HELP_FINDER, u"Help &topics\tF1"_qs, u"Display the program’s Help topics.\nHelp topics"_qs,
+         u":/toolbar/help.svg"_qs, &F::OnHelpFinder, nullptr, false, {QKeyCombination(Qt::Key_F1)}},
+        {ID_APP_ABOUT, u"&About Quellix"_qs,
+         u"Display the program’s version number and copyright notice.\nAbout Quellix"_qs, {},
+         &F::OnAppAbout, nullptr, false, {}},
+        {ID_ROTATE_LEFT, {}, {}, {}, nullptr, &V::OnRotateLeft, false, {QKeyCombination(Qt::Key_Left)}},
+        {ID_ROTATE_LEFT_FINE, {}, {}, {}, nullptr, &V::OnRotateLeftFine, false, {Qt::CTRL | Qt::Key_Left}},
+        {ID_ROTATE_RIGHT, {}, {}, {}, nullptr, &V::OnRotateRight, false, {QKeyCombination(Qt::Key_Right)}},
+        {ID_ROTATE_RIGHT_FINE, {}, {}, {}, nullptr, &V::OnRotateRightFine, false, {Qt::CTRL | Qt::Key_Right}},
+        {ID_ROTATE_UP, {}, {}, {}, nullptr, &V::OnRotateUp, false, {QKeyCombination(Qt::Key_Up)}},
+        {ID_ROTATE_UP_FINE, {}, {}, {}, nullptr, &V::OnRotateUpFine, false, {Qt::CTRL | Qt::Key_Up}},
+        {ID_ROTATE_DOWN, {}, {}, {}, nullptr, &V::OnRotateDown, false, {QKeyCombination(Qt::Key_Down)}},
+        {ID_ROTATE_DOWN_FINE, {}, {}, {}, nullptr, &V::OnRotateDownFine, false, {Qt::CTRL | Qt::Key_Down}},
+        {ID_ROLL_LEFT, {}, {}, {}, nullptr, &V::OnRollLeft, false, {QKeyCombination(Qt::Key_Insert)}},
+        {ID_ROLL_LEFT_FINE, {}, {}, {}, nullptr, &V::OnRollLeftFine, false, {Qt::CTRL | Qt::Key_Insert}},
+        {ID_ROLL_RIGHT, {}, {}, {}, nullptr, &V::OnRollRight, false, {QKeyCombination(Qt::Key_Delete)}},
+        {ID_ROLL_RIGHT_FINE, {}, {}, {}, nullptr, &V::OnRollRightFine, false, {Qt::CTRL | Qt::Key_Delete}},
+        {ID_SELECT_TRIAL, {}, {}, {}, &F::OnSelectTrial, nullptr, false, {Qt::CTRL | Qt::Key_F12}},
+    };
+    // clang-format on
+    return kCommands;
+}
+
+const SCommand& Command(int id) {
+    for (const SCommand& command : Commands()) {
+        if (command.id == id)
+            return command;
+    }
+    throw std::out_of_range("no such command");
+}
+
+const std::vector<SMenu>& Menus() {
+    static const std::vector<SMenu> kMenus{
+        {u"&File"_qs, {ID_APP_EXIT}},
+        {u"&View"_qs,
+         {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, kSeparator, ID_VIEW_LABELS, kSeparator,
+          ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+        {u"&Rotation"_qs, {ID_ROTATION_START, ID_ROTATION_STOP, kSeparator, ID_ROTATION_HOME}},
+        {u"&Help"_qs, {ID_HELP_FINDER, kSeparator, ID_APP_ABOUT}},
+    };
+    return kMenus;
+}
+
+const std::vector<int>& ToolbarItems() {
+    static const std::vector<int> kItems{
+        ID_VIEW_ZOOM_IN,    ID_VIEW_ZOOM_OUT, kSeparator, ID_VIEW_LABELS,   kSeparator,
+        ID_ROTATION_START,  ID_ROTATION_STOP, kSeparator, ID_ROTATION_HOME, kSeparator,
+        ID_HELP_FINDER};
+    return kItems;
+}

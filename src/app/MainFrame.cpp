@@ -1,0 +1,256 @@
+#include "MainFrame.h"
+
+#include "CommandTable.h"
+#include "common/DataFiles.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/FixedSplitterWnd.h"
+#include "dialogs/FixedToolBar.h"
+#include "dialogs/RoundButton.h"
+#include "dialogs/SelectTrialDlg.h"
+#include "panes/ControlView.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+#include "view/MoleculeView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+const QString kHelpPage = QStringLiteral("quellix.html");
+
+// Settings keys under the organisation's and the program's name.
+const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
+const QString kStateKey = QStringLiteral("MainFrame/State");
+const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// The answer buttons can also be pressed with the keys 1 to 4.
+constexpr std::array<Qt::Key, 4> kAnswerKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_fnMessage(&ShowMessage),
+      m_fnOpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    InitQuellixResources();
+    setWindowTitle(QStringLiteral("Quellix"));
+    OnCreateClient();
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int commandId) const {
+    return m_actions.at(commandId);
+}
+
+void CMainFrame::OnCreateClient() {
+    m_wndSplitter = new CFixedSplitterWnd(this);
+    m_pMoleculeView = new CMoleculeView(m_wndSplitter);
+    m_pControlView = new CControlView(m_doc, *m_pMoleculeView, m_wndSplitter);
+    m_pMoleculeView->m_pQuestionPane = m_pControlView;
+    m_wndSplitter->addWidget(m_pMoleculeView);
+    m_wndSplitter->addWidget(m_pControlView);
+    m_wndSplitter->setStretchFactor(0, 1);
+    m_wndSplitter->setStretchFactor(1, 0);
+    m_pControlView->setMinimumWidth(m_pControlView->FormWidth());
+    setCentralWidget(m_wndSplitter);
+    m_bSplitterCreated = true;
+}
+
+void CMainFrame::CreateCommands() {
+    for (const SCommand& command : Commands()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::number(command.id));
+        if (!command.text.isEmpty())
+            action->setText(command.text);
+        const qsizetype lineFeed = command.prompt.indexOf(QLatin1Char('\n'));
+        action->setStatusTip(command.prompt.left(lineFeed));
+        if (!command.icon.isEmpty())
+            action->setIcon(QIcon(command.icon));
+        action->setCheckable(command.checkable);
+        QList<QKeySequence> shortcuts;
+        for (QKeyCombination key : command.keys)
+            shortcuts.append(QKeySequence(key));
+        action->setShortcuts(shortcuts);
+        // Keys act on the molecule view wherever the focus is in the window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (command.viewHandler)
+            connect(action, &QAction::triggered, m_pMoleculeView, command.viewHandler);
+        else
+            connect(action, &QAction::triggered, this, command.frameHandler);
+        addAction(action);
+        m_actions[command.id] = action;
+    }
+    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->m_bLabels);
+    Action(ID_VIEW_TOOLBAR)->setChecked(true);
+    Action(ID_VIEW_STATUS_BAR)->setChecked(true);
+
+    for (int i = 0; i < static_cast<int>(kAnswerKeys.size()); ++i) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(kAnswerKeys[i]));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, i] { OnAnswerKey(i); });
+        addAction(action);
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    for (const SMenu& menu : Menus()) {
+        QMenu* popup = menuBar()->addMenu(menu.title);
+        for (int id : menu.items) {
+            if (id == kSeparator)
+                popup->addSeparator();
+            else
+                popup->addAction(Action(id));
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_wndToolBar = new CFixedToolBar(QStringLiteral("Toolbar"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("Toolbar"));
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    for (int id : ToolbarItems()) {
+        if (id == kSeparator)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->AddCommand(Action(id), Command(id).prompt);
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    // The toolbar can also be closed from its context menu; keep the check mark in step.
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, this, [this](bool) {
+        if (!isMinimized())
+            Action(ID_VIEW_TOOLBAR)->setChecked(!m_wndToolBar->isHidden());
+    });
+}
+
+void CMainFrame::CreateStatusBar() {
+    // The idle text is a normal widget: hover prompts cover it while they show.
+    auto* idle = new QLabel(QStringLiteral("For Help, press F1."), statusBar());
+    statusBar()->addWidget(idle, 1);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_bSplitterCreated && !isMinimized())
+        OnSize(m_wndSplitter->width());
+}
+
+void CMainFrame::OnSize(int cx) {
+    const int w = m_pControlView->FormWidth();
+    const int gap = m_wndSplitter->handleWidth();
+    const int ideal = cx - w - gap;
+    // Too narrow for both: the molecule view gives way, the question pane keeps its form.
+    const bool viewFits = ideal >= w;
+    m_pMoleculeView->setVisible(viewFits);
+    m_wndSplitter->setSizes(viewFits ? QList<int>{ideal, w} : QList<int>{0, cx});
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveWindowState();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::RestoreWindowState() {
+    QSettings settings;
+    const bool restored = restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!restored || !available.intersects(frameGeometry())) {
+        // First start, or a damaged setting: large enough to show the molecule well.
+        const QSize size = available.size() * 2 / 3;
+        setGeometry(QRect(available.center() - QPoint(size.width(), size.height()) / 2, size));
+    }
+    restoreState(settings.value(kStateKey).toByteArray());
+    const bool statusBarVisible = settings.value(kStatusBarKey, true).toBool();
+    statusBar()->setVisible(statusBarVisible);
+    Action(ID_VIEW_STATUS_BAR)->setChecked(statusBarVisible);
+    Action(ID_VIEW_TOOLBAR)->setChecked(!m_wndToolBar->isHidden());
+}
+
+void CMainFrame::SaveWindowState() const {
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState());
+    settings.setValue(kStatusBarKey, !statusBar()->isHidden());
+}
+
+void CMainFrame::OnAppExit() {
+    close();
+}
+
+void CMainFrame::OnLabels() {
+    m_pMoleculeView->ToggleLabels();
+    OnUpdateLabels();
+}
+
+void CMainFrame::OnUpdateLabels() {
+    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->m_bLabels);
+}
+
+void CMainFrame::OnViewToolbar() {
+    m_wndToolBar->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+void CMainFrame::OnViewStatusBar() {
+    statusBar()->setVisible(Action(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+void CMainFrame::OnHelpFinder() {
+    const QString path = FindDataFile(kHelpPage);
+    if (!QFileInfo::exists(path)) {
+        m_fnMessage(this, QStringLiteral("The help page %1 could not be found.")
+                              .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!m_fnOpenUrl(QUrl::fromLocalFile(path)))
+        m_fnMessage(this, QStringLiteral("The help page %1 could not be opened: no program to "
+                                         "show web pages was found.")
+                              .arg(QDir::toNativeSeparators(path)));
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSelectTrial() {
+    CMoleculeView& view = *m_pMoleculeView;
+    view.m_bAnimate = false;
+    CSelectTrialDlg dialog(this);
+    dialog.m_nTrial = view.m_nTrial;
+    if (dialog.exec() != IDOK)
+        return;
+    view.m_nTrial = dialog.m_nTrial;
+    view.BuildTrial(view.m_nTrial);
+    view.SetRandomStart();
+    view.m_bAnimate = true;
+    view.update();
+}
+
+void CMainFrame::OnAnswerKey(int index) {
+    CRoundButton* button = m_pControlView->AnswerButton(index);
+    // A click on a disabled button does nothing: keys are ignored during the pause too.
+    button->click();
+}

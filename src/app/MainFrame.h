@@ -1,0 +1,72 @@
+#pragma once
+
+#include "QuellixDoc.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class CControlView;
+class CFixedSplitterWnd;
+class CFixedToolBar;
+class CMoleculeView;
+class QAction;
+class QLabel;
+class QUrl;
+
+// The program's only top-level window: menus, toolbar, status bar, and the fixed split of the
+// molecule view (left) and the question pane (right).
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CMoleculeView& MoleculeView() const { return *m_pMoleculeView; }
+    CControlView& ControlView() const { return *m_pControlView; }
+    CQuellixDoc& Document() { return m_doc; }
+    QAction* Action(int commandId) const;
+
+    // Puts the window where it was last time, or centred at two thirds of the screen.
+    void RestoreWindowState();
+    void SaveWindowState() const;
+
+    CFixedSplitterWnd* m_wndSplitter = nullptr;
+    bool m_bSplitterCreated = false;
+    CFixedToolBar* m_wndToolBar = nullptr;
+
+    // Command handlers, named by the command table.
+    void OnAppExit();
+    void OnLabels();
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnHelpFinder();
+    void OnAppAbout();
+    void OnSelectTrial();
+    void OnUpdateLabels();
+
+    // Shows the program's message; tests replace it.
+    std::function<void(QWidget*, const QString&)> m_fnMessage;
+    // Opens the help page; tests replace it.
+    std::function<bool(const QUrl&)> m_fnOpenUrl;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateCommands();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void OnCreateClient();
+    void OnSize(int cx);
+    void OnAnswerKey(int index);
+
+    CQuellixDoc m_doc;
+    CMoleculeView* m_pMoleculeView = nullptr;
+    CControlView* m_pControlView = nullptr;
+    std::map<int, QAction*> m_actions;
+};

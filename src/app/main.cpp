@@ -1,0 +1,11 @@
+#include "QuellixApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    CQuellixApp quellix;
+    if (!quellix.InitInstance())
+        return 0;
+    return QApplication::exec();
+}

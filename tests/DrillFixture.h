@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/MainFrame.h"
+#include "dialogs/RoundButton.h"
+#include "panes/ControlView.h"
+#include "view/MoleculeView.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+// A main frame on screen with a short pause, no feedback window, settings kept away from the
+// user's, and no random trial: NextTrial always builds trial 0.
+struct SDrillFixture {
+    static void InitSettings() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
+        QCoreApplication::setApplicationName(QStringLiteral("QuellixTest"));
+        QSettings().clear();
+    }
+
+    SDrillFixture() : frame(std::make_unique<CMainFrame>()) {
+        Pane().m_nPauseMs = 20;
+        // No modal feedback window unless a test asks for one.
+        Pane().m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
+        // r = 0 gives trial 0 and start angles of 0.
+        View().m_fnRandom = [] { return 0; };
+        frame->resize(1000, 700);
+        frame->show();
+        // Shortcuts reach only the active window.
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            qWarning("the main frame did not become active");
+    }
+
+    CMoleculeView& View() const { return frame->MoleculeView(); }
+    CControlView& Pane() const { return frame->ControlView(); }
+    CQuellixDoc& Doc() const { return frame->Document(); }
+    CRoundButton* Button(int index) const { return Pane().AnswerButton(index); }
+
+    void Click(int index) const {
+        CRoundButton* button = Button(index);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->m_nCentreX, button->m_nCentreY));
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+};

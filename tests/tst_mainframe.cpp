@@ -1,0 +1,288 @@
+#include "DrillFixture.h"
+
+#include "dialogs/FixedSplitterWnd.h"
+#include "dialogs/FixedToolBar.h"
+#include "res/ResourceIds.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+
+private:
+    static QStringList MenuTexts(const CMainFrame& frame) {
+        QStringList texts;
+        for (QAction* menu : frame.menuBar()->actions()) {
+            texts << menu->text();
+            for (QAction* item : menu->menu()->actions())
+                texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { SDrillFixture::InitSettings(); }
+    void init() { QSettings().clear(); }
+
+    void menusHoldTheCommandsInOrder() {
+        SDrillFixture f;
+        QCOMPARE(MenuTexts(*f.frame),
+                 QStringList({"&File", "E&xit", "&View", "Zoom &in\tNum +", "Zoom &out\tNum -", "-",
+                              "&Labels\tCtrl+L", "-", "&Toolbar\tCtrl+T", "&Status bar\tCtrl+S",
+                              "&Rotation", "&Start animation\tEnter", "Sto&p animation\tEsc", "-",
+                              "&Home\tHome", "&Help", "Help &topics\tF1", "-", "&About Quellix"}));
+        QCOMPARE(f.frame->windowTitle(), QStringLiteral("Quellix"));
+    }
+
+    void toolbarTooltipsNameTheShortcut_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("statusTip");
+        const QString zoomKey = QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)
+                                    .toString(QKeySequence::NativeText);
+        QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (" + zoomKey + ")"
+                                 << "Show a closer view of the molecule.";
+        QTest::newRow("home") << ID_ROTATION_HOME << "Home (Home)"
+                              << "Show the molecule in its home orientation.";
+        QTest::newRow("help") << ID_HELP_FINDER << "Help topics (F1)"
+                              << "Display the program’s Help topics.";
+    }
+
+    void toolbarTooltipsNameTheShortcut() {
+        QFETCH(int, command);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, statusTip);
+        SDrillFixture f;
+        QAction* action = f.frame->Action(command);
+        QCOMPARE(action->toolTip(), toolTip);
+        QCOMPARE(action->statusTip(), statusTip);
+        QVERIFY(f.frame->m_wndToolBar->actions().contains(action));
+        QVERIFY(!action->icon().isNull());
+    }
+
+    void tooltipRule_data() {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with key") << "Show atom labels.\nLabels" << QKeySequence("Ctrl+L")
+                                  << "Labels (" + QKeySequence("Ctrl+L").toString(QKeySequence::NativeText) + ")";
+        QTest::newRow("without key") << "Close the program.\nExit" << QKeySequence() << "Exit";
+        QTest::newRow("no tooltip part") << "Only a prompt." << QKeySequence("F1") << "";
+    }
+
+    void tooltipRule() {
+        QFETCH(QString, prompt);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, expected);
+        QCOMPARE(CFixedToolBar::ToolTipText(prompt, key), expected);
+    }
+
+    void keysActOnTheMoleculeView() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        CMoleculeView& v = f.View();
+        v.BuildTrial(83);
+
+        QTest::keyClick(f.frame.get(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!v.m_bLabels);
+        QVERIFY(!f.frame->Action(ID_VIEW_LABELS)->isChecked());
+        QTest::keyClick(f.frame.get(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(v.m_bLabels);
+        QVERIFY(f.frame->Action(ID_VIEW_LABELS)->isChecked());
+
+        QTest::keyClick(f.frame.get(), Qt::Key_Return);
+        QVERIFY(v.m_bAnimate);
+        QTest::keyClick(f.frame.get(), Qt::Key_Escape);
+        QVERIFY(!v.m_bAnimate);
+        QTest::keyClick(f.frame.get(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(v.m_bAnimate);
+        QTest::keyClick(f.frame.get(), Qt::Key_Escape);
+
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(f.frame.get(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(v.m_fZoom, 0.0f);
+        QTest::keyClick(f.frame.get(), Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(v.m_fZoom, -1.0f);
+        // The main keyboard's plus is not a zoom key.
+        QTest::keyClick(f.frame.get(), Qt::Key_Plus);
+        QCOMPARE(v.m_fZoom, -1.0f);
+
+        v.m_dAngleX = 30.0;
+        v.m_dStartAngleY = 40.0;
+        QTest::keyClick(f.frame.get(), Qt::Key_Home);
+        QCOMPARE(v.m_fZoom, -10.0f);
+        QCOMPARE(v.m_dAngleX, 0.0);
+        QCOMPARE(v.m_dStartAngleY, 0.0);
+    }
+
+    void rotationKeysSetOneStep_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << 0.0 << -5.0 << 0.0;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << 0.0 << -1.0 << 0.0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << 0.0 << 5.0 << 0.0;
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl << 0.0 << 1.0 << 0.0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << -5.0 << 0.0 << 0.0;
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << ctrl << -1.0 << 0.0 << 0.0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << 5.0 << 0.0 << 0.0;
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl << 1.0 << 0.0 << 0.0;
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << none << 0.0 << 0.0 << 5.0;
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << 0.0 << 0.0 << 1.0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 0.0 << 0.0 << -5.0;
+        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << ctrl << 0.0 << 0.0 << -1.0;
+    }
+
+    void rotationKeysSetOneStep() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, z);
+        SDrillFixture f;
+        // Keep the frame from folding the step in before it is read.
+        f.View().hide();
+        QTest::keyClick(f.frame.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.View().m_dStepX, x);
+        QCOMPARE(f.View().m_dStepY, y);
+        QCOMPARE(f.View().m_dStepZ, z);
+    }
+
+    void barsToggleWithTheirCheckMarks() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        QTest::keyClick(f.frame.get(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(f.frame->m_wndToolBar->isHidden());
+        QVERIFY(!f.frame->Action(ID_VIEW_TOOLBAR)->isChecked());
+        QTest::keyClick(f.frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(f.frame->statusBar()->isHidden());
+        QVERIFY(!f.frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
+        QTest::keyClick(f.frame.get(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(f.frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f.frame->m_wndToolBar->isHidden());
+        QVERIFY(!f.frame->statusBar()->isHidden());
+    }
+
+    void statusBarShowsItsIdleText() {
+        SDrillFixture f;
+        const QList<QLabel*> labels = f.frame->statusBar()->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text() == QStringLiteral("For Help, press F1.");
+        }));
+    }
+
+    void columnsKeepTheFormWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("just wide enough") << 700;
+        QTest::newRow("narrow") << 500;
+    }
+
+    void columnsKeepTheFormWidth() {
+        QFETCH(int, width);
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.frame->resize(width, 600);
+        QTRY_COMPARE(f.frame->width(), width);
+        const int form = f.Pane().FormWidth();
+        const int client = f.frame->m_wndSplitter->width();
+        const int gap = f.frame->m_wndSplitter->handleWidth();
+        if (client - form - gap >= form) {
+            QCOMPARE(f.Pane().width(), form);
+            QCOMPARE(f.View().width(), client - form - gap);
+        } else {
+            QVERIFY(!f.View().isVisible());
+            QVERIFY(f.Pane().width() >= form);
+        }
+    }
+
+    void splitterBarCannotBeDragged() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        const QList<int> before = f.frame->m_wndSplitter->sizes();
+        QSplitterHandle* handle = f.frame->m_wndSplitter->handle(1);
+        const QPoint middle(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(200, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(200, 0));
+        QCOMPARE(f.frame->m_wndSplitter->sizes(), before);
+    }
+
+    void settingsAreRestored() {
+        QRect geometry;
+        {
+            SDrillFixture f;
+            QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+            f.frame->setGeometry(100, 120, 900, 650);
+            QTRY_COMPARE(f.frame->geometry().size(), QSize(900, 650));
+            geometry = f.frame->geometry();
+            f.frame->Action(ID_VIEW_STATUS_BAR)->trigger();
+            f.frame->close();
+        }
+        SDrillFixture again;
+        again.frame->hide();
+        again.frame->RestoreWindowState();
+        QCOMPARE(again.frame->geometry().size(), geometry.size());
+        QVERIFY(again.frame->statusBar()->isHidden());
+        QVERIFY(!again.frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
+    }
+
+    void firstStartOrDamagedSettingsGiveAWindowOnScreen_data() {
+        QTest::addColumn<QVariant>("geometry");
+        QTest::newRow("nothing saved") << QVariant();
+        QTest::newRow("garbage") << QVariant(QByteArray("\x01\xd9garbage\xff", 11));
+        QTest::newRow("foreign type") << QVariant(QStringLiteral("not a geometry"));
+    }
+
+    void firstStartOrDamagedSettingsGiveAWindowOnScreen() {
+        QFETCH(QVariant, geometry);
+        if (geometry.isValid())
+            QSettings().setValue(QStringLiteral("MainFrame/Geometry"), geometry);
+        QSettings().setValue(QStringLiteral("MainFrame/State"), QByteArray("junk"));
+        SDrillFixture f;
+        f.frame->hide();
+        f.frame->RestoreWindowState();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(f.frame->geometry()));
+        QVERIFY(f.frame->width() >= screen.width() / 2);
+    }
+
+    void helpOpensThePageOrSaysItIsMissing() {
+        SDrillFixture f;
+        QStringList messages;
+        QList<QUrl> opened;
+        f.frame->m_fnMessage = [&messages](QWidget*, const QString& text) { messages << text; };
+        f.frame->m_fnOpenUrl = [&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/quellix.html");
+        QFile::remove(page);
+        QTest::keyClick(f.frame.get(), Qt::Key_F1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.front().contains(QStringLiteral("quellix.html")));
+        QVERIFY(opened.isEmpty());
+
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+        file.close();
+        QTest::keyClick(f.frame.get(), Qt::Key_F1);
+        QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(page)}));
+        QFile::remove(page);
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
