@@ -1,0 +1,115 @@
+// quellix-make-pictures: draws the four instruction pictures with the program's own code (the
+// main window, the molecule view, the feedback window), sized to the pages' picture area.
+// Needs an X server; tools/make-pictures.sh runs it under Xvfb.
+
+#include "app/BlockStatistics.h"
+#include "app/MainFrame.h"
+#include "dialogs/DialogUnits.h"
+#include "dialogs/FeedbackDlg.h"
+#include "res/Resources.h"
+#include "view/MoleculeView.h"
+#include "view/TrialRenderer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTextStream>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Trials shown on the example pages: ammonia with two white bonds, methane in its sphere.
+constexpr int kAmmoniaAngle = 26;
+constexpr int kMethaneAtom = 67;
+// The drill on page 1: acetic acid with its trigonal carbonyl carbon.
+constexpr int kDrillTrial = 5;
+
+// The picture area of the instruction pages, less its one-pixel frame on each side.
+QSize PictureSize() {
+    const CDialogUnits units(DialogFont());
+    return QSize(units.X(254) - 2, units.Y(232) - 2);
+}
+
+QImage Fit(const QImage& image, const QSize& size) {
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Shows the widget and lets it lay out and paint before grabbing it.
+QImage Grab(QWidget& widget) {
+    widget.show();
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    return widget.grab().toImage();
+}
+
+QImage DrillWindow(const QSize& size) {
+    CMainFrame frame;
+    frame.resize(900, 620);
+    CMoleculeView& view = frame.MoleculeView();
+    frame.show();
+    view.BuildTrial(kDrillTrial);
+    view.m_dStartAngleX = 20.0;
+    view.m_dStartAngleY = 30.0;
+    view.update();
+    return Fit(Grab(frame), size);
+}
+
+QImage ExampleTrial(int trial, const QSize& size) {
+    SRenderOptions options;
+    options.angleX = 15.0;
+    options.angleY = 25.0;
+    return RenderTrial(trial, size, options);
+}
+
+QImage FeedbackWindow(const QSize& size) {
+    // Four blocks of a student who gets better and quicker.
+    CQuellixDoc doc;
+    const std::array<int, 4> correct{5, 7, 8, 10};
+    const std::array<double, 4> seconds{9.5, 7.0, 5.5, 4.0};
+    for (int block = 0; block < 4; ++block) {
+        for (int i = 0; i < doc.m_nBlockLength; ++i)
+            doc.m_responses.push_back({QStringLiteral("Water Angle"), QStringLiteral("109°"),
+                                       QStringLiteral("109°"), i < correct[block] ? 1 : 0,
+                                       seconds[block]});
+    }
+    doc.m_nTrialCount = int(doc.m_responses.size()) - 1;
+    const SBlockStatistics stats = *ComputeBlockStatistics(doc);
+    CFeedbackDlg dlg;
+    dlg.m_nBlockIndex = stats.m_nBlockIndex;
+    dlg.m_dPercentCorrect = stats.m_dPercentCorrect;
+    dlg.m_dReactionTime = stats.m_dReactionTime;
+    return Fit(Grab(dlg), size);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    InitQuellixResources();
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: quellix-make-pictures OUTPUT-FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QSize size = PictureSize();
+    const std::array<std::function<QImage()>, 4> pictures{
+        [&] { return DrillWindow(size); },
+        [&] { return ExampleTrial(kAmmoniaAngle, size); },
+        [&] { return ExampleTrial(kMethaneAtom, size); },
+        [&] { return FeedbackWindow(size); },
+    };
+    for (int page = 1; page <= 4; ++page) {
+        const QString path = folder.filePath(QStringLiteral("Instructions%1.png").arg(page));
+        const QImage image = pictures[page - 1]();
+        if (image.isNull() || !image.save(path)) {
+            err << "could not draw or write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
