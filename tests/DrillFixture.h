@@ -6,6 +6,7 @@
 #include "view/MoleculeView.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>

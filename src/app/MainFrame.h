@@ -12,7 +12,6 @@ class CFixedSplitterWnd;
 class CFixedToolBar;
 class CMoleculeView;
 class QAction;
-class QLabel;
 class QUrl;
 
 // The program's only top-level window: menus, toolbar, status bar, and the fixed split of the

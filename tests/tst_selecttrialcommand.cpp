@@ -1,0 +1,111 @@
+#include "DrillFixture.h"
+#include "ModalDialogs.h"
+
+#include "dialogs/SelectTrialDlg.h"
+#include "dialogs/TemplateControls.h"
+#include "res/ResourceIds.h"
+
+#include <QListWidget>
+
+namespace {
+
+constexpr int kWaterAngle = 83;
+constexpr int kEthaneAtom = 55;
+
+// Chooses row in the open picker and presses OK, or cancels it when row is negative. The pause
+// is long enough to still be running when the picker closes, unless the test waits for it.
+QTimer* AnswerPicker(int row, const std::function<void()>& whileOpen = {}) {
+    return WhenModal<CSelectTrialDlg>([row, whileOpen](CSelectTrialDlg* dialog) {
+        if (whileOpen)
+            whileOpen();
+        if (row < 0) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QListWidget*>(ControlName(IDC_TRIAL_LIST))->setCurrentRow(row);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class TestSelectTrialCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SDrillFixture::InitSettings(); }
+
+    void chosenTrialIsShownSpinningWithItsQuestion() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        f.View().BuildTrial(kWaterAngle);
+        f.View().m_nTrial = kWaterAngle;
+        int randomCalls = 0;
+        f.View().m_fnRandom = [&randomCalls] { return 8192 * ++randomCalls; };
+        AnswerPicker(kEthaneAtom);
+        QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+
+        QCOMPARE(f.View().m_nTrial, kEthaneAtom);
+        QCOMPARE(f.View().m_molecule.m_strTrialName, QStringLiteral("Ethane Atom"));
+        QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("Ethane"));
+        QVERIFY(f.View().m_bAnimate);
+        QCOMPARE(f.View().m_dStepY, 5.0);
+        // A random start orientation, drawn x, y, z in that order.
+        QCOMPARE(randomCalls, 3);
+        QCOMPARE(f.View().m_dStartAngleX, 8192 / 32767.0 * 360.0);
+        QCOMPARE(f.View().m_dStartAngleZ, 3 * 8192 / 32767.0 * 360.0);
+
+        f.Click(3);
+        QCOMPARE(f.Doc().m_responses.back().m_strTrialName, QStringLiteral("Ethane Atom"));
+        QCOMPARE(f.Doc().m_responses.back().m_bCorrect, 1);
+    }
+
+    void cancelLeavesTheTrialAndTheAnimationOff() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        f.View().BuildTrial(kWaterAngle);
+        f.View().m_nTrial = kWaterAngle;
+        f.View().m_bAnimate = true;
+        AnswerPicker(-1);
+        QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+        QCOMPARE(f.View().m_nTrial, kWaterAngle);
+        QCOMPARE(f.View().m_molecule.m_strTrialName, QStringLiteral("Water Angle"));
+        QVERIFY(!f.View().m_bAnimate);
+        QTest::keyClick(f.frame.get(), Qt::Key_Return);
+        QVERIFY(f.View().m_bAnimate);
+    }
+
+    void pauseEndsWhileThePickerIsOpenAndTheLastTrialBuiltStays() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        f.View().BuildTrial(kWaterAngle);
+        f.Click(1);
+        QCOMPARE(f.Doc().m_nTrialCount, 0);
+        // The pause ends inside the picker's modal loop and builds its random trial (trial 0).
+        AnswerPicker(kEthaneAtom, [&f] { QTRY_COMPARE(f.Doc().m_nTrialCount, 1); });
+        QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+        QCOMPARE(f.Doc().m_nTrialCount, 1);
+        QCOMPARE(int(f.Doc().m_responses.size()), 1);
+        QCOMPARE(f.View().m_nTrial, kEthaneAtom);
+        QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("Ethane"));
+        QVERIFY(f.Button(0)->isEnabled());
+    }
+
+    void pauseEndingAfterThePickerBuildsItsRandomTrial() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        f.Pane().m_nPauseMs = 300;
+        f.View().BuildTrial(kWaterAngle);
+        f.Click(1);
+        AnswerPicker(kEthaneAtom);
+        QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+        QCOMPARE(f.View().m_nTrial, kEthaneAtom);
+        // The pause neither was cancelled nor waited for: its trial comes last and stays.
+        QTRY_COMPARE(f.Doc().m_nTrialCount, 1);
+        QCOMPARE(f.View().m_nTrial, 0);
+        QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("3,4-dimethyl-1-pentene"));
+    }
+};
+
+QTEST_MAIN(TestSelectTrialCommand)
+#include "tst_selecttrialcommand.moc"
