@@ -207,6 +207,18 @@ private slots:
         }
     }
 
+    void minimiseAndRestoreKeepTheColumns() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        const QList<int> before = f.frame->m_wndSplitter->sizes();
+        f.frame->showMinimized();
+        QCoreApplication::processEvents();
+        f.frame->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        QCOMPARE(f.frame->m_wndSplitter->sizes(), before);
+        QCOMPARE(f.Pane().width(), f.Pane().FormWidth());
+    }
+
     void splitterBarCannotBeDragged() {
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
