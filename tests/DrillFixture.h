@@ -44,7 +44,8 @@ struct SDrillFixture {
 
     void Click(int index) const {
         CRoundButton* button = Button(index);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->m_nCentreX, button->m_nCentreY));
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(button->m_nCentreX, button->m_nCentreY));
     }
 
     std::unique_ptr<CMainFrame> frame;

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kWaterAngle = 83;  // correct: 1 "109°"
-constexpr int kWaterAtom = 84;   // correct: 1 "2"
+constexpr int kWaterAngle = 83; // correct: 1 "109°"
+constexpr int kWaterAtom = 84;  // correct: 1 "2"
 constexpr int kMethaneAngle = 66;
 
 QStringList ButtonTexts(const SDrillFixture& f) {
@@ -54,13 +54,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("answers");
-        QTest::newRow("angle") << kWaterAngle << "Water" << "How large is the angle between the bonds?"
+        QTest::newRow("angle") << kWaterAngle << "Water"
+                               << "How large is the angle between the bonds?"
                                << QStringList{"90°", "109°", "120°", "180°"};
-        QTest::newRow("bonded atoms") << kWaterAtom << "Water"
-                                      << "How many atoms are bonded to the atom?"
-                                      << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("hybridization") << 68 << "Methane" << "What is the hybridization of the atom?"
-                                       << QStringList{"sp3", "sp2", "sp", "p"};
+        QTest::newRow("bonded atoms")
+            << kWaterAtom << "Water"
+            << "How many atoms are bonded to the atom?" << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("hybridization")
+            << 68 << "Methane"
+            << "What is the hybridization of the atom?" << QStringList{"sp3", "sp2", "sp", "p"};
     }
 
     void questionOfEachKind() {

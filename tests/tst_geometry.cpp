@@ -50,8 +50,7 @@ private slots:
         QTest::newRow("pole, azimuth 0") << 0.0 << 5.0 << 0.0 << 0.0 << 5.0 << 0.0 << kTolerance;
         QTest::newRow("equator towards +z") << 90.0 << 1.0 << 0.0 << 0.0 << tiny << 1.0 << 0.0;
         QTest::newRow("equator towards +x") << 90.0 << 1.0 << 90.0 << 1.0 << tiny << tiny << 0.0;
-        QTest::newRow("water H1") << 104.5 << 5.0 << 0.0 << 0.0 << -1.2519 << 4.8407
-                                  << kFourPlaces;
+        QTest::newRow("water H1") << 104.5 << 5.0 << 0.0 << 0.0 << -1.2519 << 4.8407 << kFourPlaces;
         QTest::newRow("water H2") << 104.5 << 5.0 << 120.0 << 4.1922 << -1.2519 << -2.4204
                                   << kFourPlaces;
         QTest::newRow("negative polar angle mirrors the azimuth")
@@ -85,12 +84,12 @@ private slots:
         QTest::newRow("x 90: +y to +z") << kX << 90.0 << CPos::XYZ(0, 1, 0) << CPos::XYZ(0, 0, 1);
         QTest::newRow("y 90: +z to +x") << kY << 90.0 << CPos::XYZ(0, 0, 1) << CPos::XYZ(1, 0, 0);
         QTest::newRow("z 90: +x to +y") << kZ << 90.0 << CPos::XYZ(1, 0, 0) << CPos::XYZ(0, 1, 0);
-        QTest::newRow("x -90: +y to -z") << kX << -90.0 << CPos::XYZ(0, 1, 0)
-                                         << CPos::XYZ(0, 0, -1);
+        QTest::newRow("x -90: +y to -z")
+            << kX << -90.0 << CPos::XYZ(0, 1, 0) << CPos::XYZ(0, 0, -1);
         QTest::newRow("z 54.5 of a point below the origin")
             << kZ << 54.5 << CPos::XYZ(0, -5, 0) << CPos::XYZ(4.0706, -2.9035, 0);
-        QTest::newRow("x leaves x unchanged") << kX << 33.0 << CPos::XYZ(2, 0, 0)
-                                              << CPos::XYZ(2, 0, 0);
+        QTest::newRow("x leaves x unchanged")
+            << kX << 33.0 << CPos::XYZ(2, 0, 0) << CPos::XYZ(2, 0, 0);
         QTest::newRow("full turn") << kY << 360.0 << CPos::XYZ(1, 2, 3) << CPos::XYZ(1, 2, 3);
     }
 
@@ -108,8 +107,8 @@ private slots:
         const std::array<CPos (*)(double, CPos), 3> turned{&Rx, &Ry, &Rz};
         Compare(turned[axis](angle, from), p.x, p.y, p.z, 0.0);
         CAtom atom(from, 1.0);
-        const std::array<void (CAtom::*)(double), 3> atomRotations{
-            &CAtom::RotateX, &CAtom::RotateY, &CAtom::RotateZ};
+        const std::array<void (CAtom::*)(double), 3> atomRotations{&CAtom::RotateX, &CAtom::RotateY,
+                                                                   &CAtom::RotateZ};
         (atom.*atomRotations[axis])(angle);
         Compare(atom.m_pos, p.x, p.y, p.z, 0.0);
     }

@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("statusTip");
-        const QString zoomKey = QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)
-                                    .toString(QKeySequence::NativeText);
+        const QString zoomKey =
+            QKeySequence(Qt::KeypadModifier | Qt::Key_Plus).toString(QKeySequence::NativeText);
         QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (" + zoomKey + ")"
                                  << "Show a closer view of the molecule.";
         QTest::newRow("home") << ID_ROTATION_HOME << "Home (Home)"
@@ -72,7 +72,9 @@ private slots:
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<QString>("expected");
         QTest::newRow("with key") << "Show atom labels.\nLabels" << QKeySequence("Ctrl+L")
-                                  << "Labels (" + QKeySequence("Ctrl+L").toString(QKeySequence::NativeText) + ")";
+                                  << "Labels (" +
+                                         QKeySequence("Ctrl+L").toString(QKeySequence::NativeText) +
+                                         ")";
         QTest::newRow("without key") << "Close the program.\nExit" << QKeySequence() << "Exit";
         QTest::newRow("no tooltip part") << "Only a prompt." << QKeySequence("F1") << "";
     }
@@ -279,7 +281,8 @@ private slots:
             opened << url;
             return true;
         };
-        const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/quellix.html");
+        const QString page =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/quellix.html");
         QFile::remove(page);
         QTest::keyClick(f.frame.get(), Qt::Key_F1);
         QCOMPARE(messages.size(), 1);

@@ -1,8 +1,8 @@
 #include "CommandTable.h"
 
 #include "MainFrame.h"
-#include "view/MoleculeView.h"
 #include "res/ResourceIds.h"
+#include "view/MoleculeView.h"
 
 #include <stdexcept>
 
@@ -80,9 +80,9 @@ const std::vector<SMenu>& Menus() {
 }
 
 const std::vector<int>& ToolbarItems() {
-    static const std::vector<int> kItems{
-        ID_VIEW_ZOOM_IN,    ID_VIEW_ZOOM_OUT, kSeparator, ID_VIEW_LABELS,   kSeparator,
-        ID_ROTATION_START,  ID_ROTATION_STOP, kSeparator, ID_ROTATION_HOME, kSeparator,
-        ID_HELP_FINDER};
+    static const std::vector<int> kItems{ID_VIEW_ZOOM_IN,  ID_VIEW_ZOOM_OUT, kSeparator,
+                                         ID_VIEW_LABELS,   kSeparator,       ID_ROTATION_START,
+                                         ID_ROTATION_STOP, kSeparator,       ID_ROTATION_HOME,
+                                         kSeparator,       ID_HELP_FINDER};
     return kItems;
 }

@@ -15,7 +15,8 @@ const QString kMarker = QStringLiteral("quellix.html");
 QString DataDirectory() {
     const QString beside = GetModuleDirectory();
     const QString installed = QDir::cleanPath(beside + QStringLiteral("../share/quellix"));
-    if (!QFileInfo::exists(beside + kMarker) && QFileInfo::exists(installed + QLatin1Char('/') + kMarker))
+    if (!QFileInfo::exists(beside + kMarker) &&
+        QFileInfo::exists(installed + QLatin1Char('/') + kMarker))
         return installed + QLatin1Char('/');
     return beside;
 }

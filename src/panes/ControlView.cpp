@@ -34,8 +34,8 @@ CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* paren
     const CDialogUnits units(font());
     m_nFormWidth = units.X(kFormWidth);
 
-    m_staticMolecule = CreateStatic(this, units, kMoleculeName, {}, Qt::AlignHCenter,
-                                    IDC_MOLECULE_NAME);
+    m_staticMolecule =
+        CreateStatic(this, units, kMoleculeName, {}, Qt::AlignHCenter, IDC_MOLECULE_NAME);
     m_staticQuestion = CreateStatic(this, units, kQuestion, {}, Qt::AlignHCenter, IDC_QUESTION);
     for (int i = 0; i < 4; ++i) {
         auto* button = new CRoundButton(this);

@@ -11,6 +11,7 @@ extern const SMoleculeModel kModel;
 } // namespace methylbutane
 
 namespace dimethylpentene {
+// clang-format off
 enum : int {
     H2, C2, C1, H1a, H1b,
     C3m, H3ma, H3mb, H3mc,
@@ -19,5 +20,6 @@ enum : int {
     C5, H5a, H5b, H5c,
     C4m, H4ma, H4mb, H4mc,
 };
+// clang-format on
 extern const SMoleculeModel kModel;
 } // namespace dimethylpentene

@@ -6,6 +6,7 @@
 // takes the id of the site it replaces. The isopropylidene model adds C7 to C9 and the methyl
 // hydrogens.
 namespace chair {
+// clang-format off
 enum : int {
     R1, H1a, H1b,
     R2, H2a, H2b,
@@ -17,6 +18,7 @@ enum : int {
     C8, H8a, H8b, H8c,
     C9, H9a, H9b, H9c,
 };
+// clang-format on
 } // namespace chair
 
 namespace cyclohexane {

@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QTextStream>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <functional>
