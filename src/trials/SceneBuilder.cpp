@@ -17,7 +17,7 @@ double CSceneBuilder::LabelDistance(int element) const {
     return m_scene.m_dRadiusH + Radius(element);
 }
 
-const CPos& CSceneBuilder::Position(int atom) const {
+CPos CSceneBuilder::Position(int atom) const {
     if (atom < 0 || atom >= static_cast<int>(m_atoms.size()) || !m_atoms[atom].placed)
         throw std::logic_error("model refers to an atom it has not placed");
     return m_atoms[atom].pos;
@@ -68,7 +68,7 @@ void CSceneBuilder::Triple(int a, int b, const CPos& direction) {
 void CSceneBuilder::AddHighlightSphere() {
     if (m_highlight.sphereAtom < 0)
         return;
-    const CPos& pos = Position(m_highlight.sphereAtom);
+    const CPos pos = Position(m_highlight.sphereAtom);
     const double radius = m_atoms[m_highlight.sphereAtom].radius;
     m_scene.m_listHighlightAtoms.push_back(std::make_unique<CAtom>(pos, radius));
 }

@@ -39,7 +39,8 @@ public:
     double Radius(int element) const { return m_scene.ElementRadius(element); }
     // Distance of an element's label from the atom's centre, from the radius members.
     double LabelDistance(int element) const;
-    const CPos& Position(int atom) const;
+    // By value: placing further atoms may move the storage behind it.
+    CPos Position(int atom) const;
 
     // An atom with its label at pos + CPos(thetaL, LabelDistance, phiL).
     void Atom(int id, int element, const CPos& pos, double thetaL, double phiL);
