@@ -13,7 +13,7 @@ CQuellixApp::CQuellixApp() {
     InitQuellixResources();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quellix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brackwater.Quellix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quellix.svg")));
 }
 

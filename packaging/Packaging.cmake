@@ -1,0 +1,54 @@
+# Desktop integration (menu entry, icons, software-centre metadata) and the Debian package.
+# The executables and the program's data files have their install rules beside their targets.
+
+set(QUELLIX_APP_ID org.brackwater.Quellix)
+set(QUELLIX_HOMEPAGE "https://github.com/brackwater/quellix"
+    CACHE STRING "Project home page, named in the package and the software-centre metadata")
+set(QUELLIX_SCREENSHOT_URL
+    "https://raw.githubusercontent.com/brackwater/quellix/main/docs/screenshots"
+    CACHE STRING "Where the software-centre metadata finds the files of docs/screenshots")
+
+set(quellix_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+set(quellix_icons_dir ${PROJECT_SOURCE_DIR}/src/res/icons)
+set(quellix_icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+install(FILES ${quellix_packaging_dir}/${QUELLIX_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${quellix_packaging_dir}/${QUELLIX_APP_ID}.metainfo.xml.in
+    ${PROJECT_BINARY_DIR}/packaging/${QUELLIX_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUELLIX_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The theme finds the icon by the application id, the name the desktop file gives.
+install(FILES ${quellix_icons_dir}/quellix.svg
+    DESTINATION ${quellix_icon_theme}/scalable/apps RENAME ${QUELLIX_APP_ID}.svg)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+    install(FILES ${quellix_icons_dir}/quellix-${size}.png
+        DESTINATION ${quellix_icon_theme}/${size}x${size}/apps RENAME ${QUELLIX_APP_ID}.png)
+endforeach()
+
+# `cpack` in the build directory makes quellix_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quellix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quellix developers")
+set(CPACK_PACKAGE_CONTACT "${QUELLIX_CONTACT_NAME} <${QUELLIX_CONTACT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION} for chemistry students")
+# One line per line of the package's long description.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Quellix shows one molecule at a time as a turning ball-and-stick model and"
+    "asks how large the angle between two highlighted bonds is, how many atoms"
+    "are bonded to a marked atom, or what its hybridization is. Every answer is"
+    "timed and scored, and after each block of ten answers a feedback window"
+    "shows the accuracy and the mean response time of the last ten blocks.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLIX_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so the library scan cannot see them: the SVG icon engine, the X11 platform
+# plugin, a software OpenGL driver for machines without a GPU, and the atom-label font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation")
+include(CPack)

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack in a scratch folder of the build tree and checks what a
+# user's apt would get: the file list, the control fields and the runtime dependencies.
+# Nothing is installed on the system.
+# Usage: check_deb.sh BUILD_DIR VERSION
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+version=$2
+scratch=$build/deb-check
+app_id=org.brackwater.Quellix
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch"
+
+debs=("$scratch"/quellix_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one quellix_*.deb in $scratch"
+deb=${debs[0]}
+echo "Package: $deb"
+
+# --- Files: path column of `dpkg-deb -c`, without the leading "./".
+dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6); print $6 }' >"$scratch/files"
+expected=(
+    usr/bin/quellix
+    usr/bin/quellix-models
+    usr/share/applications/$app_id.desktop
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$app_id.svg
+    usr/share/quellix/quellix.html
+    usr/share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" "$scratch/files" || fail "the package lacks /$file"
+done
+echo "Files: all ${#expected[@]} expected files are in the package"
+
+# --- Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quellix ] || fail "package name is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
+[[ $(field Section) =~ ^(science|education)$ ]] || fail "section is '$(field Section)'"
+[[ $(field Maintainer) =~ ^.+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
+[ -n "$(field Description)" ] || fail "no description"
+
+# Depends as bare package names, one per line; alternatives count each.
+depends=$(field Depends)
+echo "Depends: $depends"
+tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' >"$scratch/depends"
+# The Qt and GL libraries the program links, and what it loads at run time: the SVG icon
+# engine, the X11 platform plugin, Mesa's drivers and the label font.
+required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libglu1-mesa
+    libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri fonts-liberation)
+for package in "${required[@]}"; do
+    grep -qxF "$package" "$scratch/depends" || fail "Depends lacks $package"
+done
+grep -qxE 'libopengl0|libgl1' "$scratch/depends" || fail "Depends lacks the OpenGL library"
+
+# --- The packaged programs: stripped, no build-tree search path, and they run.
+dpkg-deb -x "$deb" "$scratch/root"
+for program in quellix quellix-models; do
+    binary=$scratch/root/usr/bin/$program
+    kind=$(file -b "$binary")
+    [[ $kind == ELF* && $kind == *", stripped"* ]] ||
+        fail "$program is not a stripped program: $kind"
+    if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
+        fail "$program carries a library search path"
+    fi
+done
+lines=$("$scratch/root/usr/bin/quellix-models" --list | wc -l)
+[ "$lines" -eq 85 ] || fail "the packaged quellix-models lists $lines trials, not 85"
+echo "The package is complete."
