@@ -2,10 +2,10 @@
 # The executables and the program's data files have their install rules beside their targets.
 
 set(QUELLIX_APP_ID org.brackwater.Quellix)
-set(QUELLIX_HOMEPAGE "https://github.com/brackwater/quellix"
+# Neutral defaults, like the about box's contact: set them where the project is published.
+set(QUELLIX_HOMEPAGE "https://quellix.example.org/"
     CACHE STRING "Project home page, named in the package and the software-centre metadata")
-set(QUELLIX_SCREENSHOT_URL
-    "https://raw.githubusercontent.com/brackwater/quellix/main/docs/screenshots"
+set(QUELLIX_SCREENSHOT_URL "https://quellix.example.org/screenshots"
     CACHE STRING "Where the software-centre metadata finds the files of docs/screenshots")
 
 set(quellix_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
