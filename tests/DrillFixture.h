@@ -16,10 +16,11 @@
 // A main frame on screen with a short pause, no feedback window, settings kept away from the
 // user's, and no random trial: NextTrial always builds trial 0.
 struct SDrillFixture {
-    static void InitSettings() {
+    // A test that writes the settings file itself passes a name of its own.
+    static void InitSettings(const QString& applicationName = QStringLiteral("QuellixTest")) {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
-        QCoreApplication::setApplicationName(QStringLiteral("QuellixTest"));
+        QCoreApplication::setApplicationName(applicationName);
         QSettings().clear();
     }
 

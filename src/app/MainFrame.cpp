@@ -22,10 +22,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,20 @@ const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 void ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+// A window partly off the screen, or larger than it, made whole on it: no larger, and moved in.
+QRect FitOnScreen(const QRect& window, const QRect& available) {
+    const QSize size = window.size().boundedTo(available.size());
+    const int x = std::clamp(window.x(), available.left(), available.right() + 1 - size.width());
+    const int y = std::clamp(window.y(), available.top(), available.bottom() + 1 - size.height());
+    return {QPoint(x, y), size};
+}
+
+// Whether this machine can make any OpenGL context; it does not change while the program runs.
+bool OpenGlContextPossible() {
+    static const bool possible = QOpenGLContext().create();
+    return possible;
 }
 
 // The answer buttons can also be pressed with the keys 1 to 4.
@@ -66,10 +83,29 @@ QAction* CMainFrame::Action(int commandId) const {
 
 void CMainFrame::OnCreateClient() {
     m_wndSplitter = new CFixedSplitterWnd(this);
-    m_pMoleculeView = new CMoleculeView(m_wndSplitter);
+    QWidget* left = nullptr;
+    if (OpenGlContextPossible()) {
+        m_pMoleculeView = new CMoleculeView(m_wndSplitter);
+        left = m_pMoleculeView;
+    } else {
+        // Qt cannot draw a window that holds an OpenGL widget when no context can be made at
+        // all. The view stays out of it and still builds the trials; the drill runs without the
+        // picture, after the set-up message.
+        m_pDetachedView = std::make_unique<CMoleculeView>();
+        m_pMoleculeView = m_pDetachedView.get();
+        left = new QWidget(m_wndSplitter);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (const QString& message :
+                     CMoleculeView::SetupFailureMessages(CMoleculeView::EGlStatus::kNoContext))
+                    m_fnMessage(this, message);
+            },
+            Qt::QueuedConnection);
+    }
     m_pControlView = new CControlView(m_doc, *m_pMoleculeView, m_wndSplitter);
     m_pMoleculeView->m_pQuestionPane = m_pControlView;
-    m_wndSplitter->addWidget(m_pMoleculeView);
+    m_wndSplitter->addWidget(left);
     m_wndSplitter->addWidget(m_pControlView);
     m_wndSplitter->setStretchFactor(0, 1);
     m_wndSplitter->setStretchFactor(1, 0);
@@ -163,7 +199,7 @@ void CMainFrame::OnSize(int cx) {
     const int ideal = cx - w - gap;
     // Too narrow for both: the molecule view gives way, the question pane keeps its form.
     const bool viewFits = ideal >= w;
-    m_pMoleculeView->setVisible(viewFits);
+    m_wndSplitter->widget(0)->setVisible(viewFits);
     m_wndSplitter->setSizes(viewFits ? QList<int>{ideal, w} : QList<int>{0, cx});
 }
 
@@ -181,6 +217,9 @@ void CMainFrame::RestoreWindowState() {
         // First start, or a damaged setting: large enough to show the molecule well.
         const QSize size = available.size() * 2 / 3;
         setGeometry(QRect(available.center() - QPoint(size.width(), size.height()) / 2, size));
+    } else if (!available.contains(frameGeometry())) {
+        // The answer buttons sit at the right edge: all of the window must be on the screen.
+        setGeometry(FitOnScreen(geometry(), available));
     }
     restoreState(settings.value(kStateKey).toByteArray());
     const bool statusBarVisible = settings.value(kStatusBarKey, true).toBool();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class CControlView;
 class CFixedSplitterWnd;
@@ -66,6 +67,7 @@ private:
 
     CQuellixDoc m_doc;
     CMoleculeView* m_pMoleculeView = nullptr;
+    std::unique_ptr<CMoleculeView> m_pDetachedView; // owns the view when it is not in the window
     CControlView* m_pControlView = nullptr;
     std::map<int, QAction*> m_actions;
 };

@@ -1,5 +1,6 @@
 #include "InstructionsPicture.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -27,7 +28,8 @@ CInstructionsPicture::CInstructionsPicture(QWidget* parent) : QWidget(parent) {}
 
 bool CInstructionsPicture::Load(const QString& path) {
     m_image = QImage();
-    if (path.isEmpty())
+    // Regular files only: reading a named pipe put in its place would wait for ever.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     QImageReader reader(path);
     const QSize size = reader.size();

@@ -23,7 +23,8 @@ class CInstructionsPicture : public QWidget {
 public:
     explicit CInstructionsPicture(QWidget* parent = nullptr);
 
-    // A missing, unreadable or absurdly large file leaves the picture empty.
+    // A missing, unreadable or absurdly large file, or anything but a regular file, leaves the
+    // picture empty.
     bool Load(const QString& path);
 
     const QImage& Image() const { return m_image; }

@@ -14,6 +14,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,12 @@ void RotateXYZ(double x, double y, double z) {
 
 double WrapDegrees(double v) {
     return v - std::floor(v / 360.0) * 360.0;
+}
+
+// Wall time for pacing the spin, finer than the frame clock's whole milliseconds.
+double PaceMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -216,13 +223,17 @@ void CMoleculeView::OnIdle() {
     update();
 }
 
-// One tick per screen refresh; the frame it causes arms the next one.
+// One tick per screen refresh, armed as each frame starts: the ticks keep to a grid of refresh
+// periods, so a quick frame waits for the next slot and a slow one is followed at once. A tick
+// that comes late starts the grid afresh rather than catching up.
 void CMoleculeView::ArmSpin() {
     if (m_spinTimer.isActive())
         return;
     const qreal rate = screen() ? screen()->refreshRate() : 0.0;
-    const qreal hz = rate > 0.0 ? rate : kFallbackRefreshRate;
-    m_spinTimer.start(std::max(1, qRound(1000.0 / hz)));
+    const double period = 1000.0 / (rate > 0.0 ? rate : kFallbackRefreshRate);
+    const double now = PaceMilliseconds();
+    m_dNextTickMs = std::clamp(m_dNextTickMs + period, now, now + period);
+    m_spinTimer.start(static_cast<int>(std::ceil(m_dNextTickMs - now)));
 }
 
 // ---- mouse ----
@@ -358,13 +369,13 @@ void CMoleculeView::OnDraw() {
                                                               0.0, kMaxFrameSeconds);
     // A spin that starts after a still spell must not catch up with the time it stood still.
     m_nLastFrameStartMs = m_bAnimate ? now : -1;
+    if (m_bAnimate)
+        ArmSpin();
     if (m_bGlReady) {
         glPushMatrix();
         DrawScene();
         glPopMatrix();
     }
-    if (m_bAnimate)
-        ArmSpin();
 }
 
 void CMoleculeView::DrawScene() {

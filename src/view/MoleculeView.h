@@ -131,6 +131,7 @@ private:
     void ReportSetupFailure(EGlStatus status);
 
     QTimer m_spinTimer;
+    double m_dNextTickMs = 0.0;      // the refresh slot the spin timer aims at
     qint64 m_nLastFrameStartMs = -1; // -1: the previous frame did not spin
     bool m_bGlReady = false;
     bool m_bSetupChecked = false;

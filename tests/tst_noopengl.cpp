@@ -1,0 +1,110 @@
+// A machine where no OpenGL context can be made: the platform is started without its OpenGL
+// integration, so the molecule view's context really fails. The program starts as it does for a
+// student, shows the set-up messages once, and the drill runs without the picture.
+
+#include "DrillFixture.h"
+#include "DrillRecordCheck.h"
+#include "ModalAnswerer.h"
+
+#include "app/QuellixApp.h"
+#include "dialogs/FeedbackDlg.h"
+#include "dialogs/InstructionsDlg.h"
+#include "dialogs/TemplateControls.h"
+#include "res/ResourceIds.h"
+
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QWheelEvent>
+
+class TestNoOpenGL : public QObject {
+    Q_OBJECT
+
+    QStringList m_messages;
+    int m_nFeedbackShown = 0;
+
+    void Answer(QWidget* modal) {
+        const auto click = [modal](int id) {
+            modal->findChild<QPushButton*>(ControlName(id))->click();
+        };
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_messages << box->text();
+            box->accept();
+        } else if (qobject_cast<CInstructionsDlg*>(modal)) {
+            click(IDC_INSTRUCTIONS_NEXT);
+        } else if (qobject_cast<CFeedbackDlg*>(modal)) {
+            ++m_nFeedbackShown;
+            click(IDOK);
+        } else {
+            modal->close();
+        }
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(!QOpenGLContext().create()); }
+
+    void drillRunsWithoutThePicture() {
+        CModalAnswerer answerer([this](QWidget* modal) { Answer(modal); });
+        CQuellixApp quellix;
+        SDrillFixture::InitSettings(QStringLiteral("QuellixNoOpenGL"));
+        QVERIFY(quellix.InitInstance());
+        CMainFrame& frame = *quellix.MainFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMoleculeView& view = frame.MoleculeView();
+        const QStringList once =
+            CMoleculeView::SetupFailureMessages(CMoleculeView::EGlStatus::kNoContext);
+        QTRY_COMPARE(m_messages, once);
+        QVERIFY(!view.isValid());
+
+        // The drill goes on: answers, the feedback window, and everything the window can do.
+        CControlView& pane = frame.ControlView();
+        pane.m_nPauseMs = 1;
+        CDrillRecordCheck record(frame.Document());
+        for (int answer = 0; answer < 12; ++answer) {
+            CRoundButton* button = pane.AnswerButton(answer % 4);
+            QTest::mouseClick(button, Qt::LeftButton, {},
+                              QPoint(button->m_nCentreX, button->m_nCentreY));
+            QTRY_COMPARE(frame.Document().m_nTrialCount, answer + 1);
+            QCOMPARE(record.Check(false), QString());
+        }
+        QCOMPARE(m_nFeedbackShown, 1);
+
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Plus, Qt::Key_Home, Qt::Key_Return})
+            QTest::keyClick(&frame, key, key == Qt::Key_Plus ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(&frame, Qt::Key_L, Qt::ControlModifier);
+        QWheelEvent wheel(QPointF(20, 20), view.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        for (const QSize& size :
+             {QSize(300, 200), QSize(1000, 700), QSize(1, 1), QSize(900, 600)}) {
+            frame.resize(size);
+            QTest::qWait(20);
+        }
+        frame.showMinimized();
+        QTest::qWait(20);
+        frame.showNormal();
+        frame.hide();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTest::qWait(100);
+
+        QCOMPARE(m_messages, once);
+        QVERIFY(!view.isValid());
+        QVERIFY(view.m_bAnimate);
+        QCOMPARE(view.m_fZoom, view.m_fHomeZoom + 1.0f);
+        QVERIFY(!view.m_bLabels);
+        frame.close();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // Without its OpenGL integration the X platform can make no context at all.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication application(argc, argv);
+    TestNoOpenGL test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_noopengl.moc"
