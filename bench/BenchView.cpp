@@ -1,0 +1,53 @@
+#include "BenchView.h"
+
+#include "BenchPose.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+CBenchView::CBenchView() {
+    setWindowTitle(QStringLiteral("quellix-bench"));
+    connect(this, &QOpenGLWidget::frameSwapped, this, &CBenchView::OnFrameSwapped);
+}
+
+bool CBenchView::ShowAt(int x) {
+    setFixedSize(kBenchFrameWidth, kBenchFrameHeight);
+    move(x, 0);
+    show();
+    const QDeadlineTimer deadline(5000);
+    while (m_nFrames == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return m_nFrames > 0 && isValid();
+}
+
+void CBenchView::SetTrial(int index) {
+    if (index < 0)
+        m_molecule.Empty();
+    else
+        BuildTrial(index);
+    m_bAnimate = false;
+    m_dStepX = m_dStepY = m_dStepZ = 0.0;
+    m_dStartAngleX = kBenchStartAngleX;
+    m_dStartAngleY = kBenchStartAngleY;
+    m_dStartAngleZ = kBenchStartAngleZ;
+}
+
+void CBenchView::Pose(int frame) {
+    m_dAngleX = 0.0;
+    m_dAngleY = BenchFrameAngleY(frame);
+    m_dAngleZ = 0.0;
+}
+
+void CBenchView::paintGL() {
+    ++m_nFrames;
+    m_frameClock.start();
+    CMoleculeView::paintGL();
+}
+
+void CBenchView::OnFrameSwapped() {
+    if (!m_frameClock.isValid())
+        return;
+    m_dBusySeconds += m_frameClock.nsecsElapsed() / 1e9;
+    ++m_nSwappedFrames;
+    m_frameClock.invalidate();
+}

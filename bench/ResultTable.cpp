@@ -1,0 +1,165 @@
+#include "ResultTable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMaxFrameRatio = 1.10;
+// A depth tie may go the other way on an edge pixel or two; 0.01 % of 800 × 600.
+constexpr int kSamePicturePixels = 48;
+constexpr double kMaxStillCpuPercent = 1.0;
+constexpr double kMaxStartSeconds = 0.5;
+// Counting frames over a spell may catch one more at an edge.
+constexpr double kAboveRefreshTolerance = 0.02;
+// Ticks come from a timer and a posted repaint: a little of each frame goes to getting there.
+constexpr double kBelowTargetTolerance = 0.05;
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString Verdict(bool met) {
+    return met ? QStringLiteral("yes") : QStringLiteral("**no**");
+}
+
+QString Row(const QString& what, const QString& measured, const QString& goal, const QString& met) {
+    return QStringLiteral("| %1 | %2 | %3 | %4 |").arg(what, measured, goal, met);
+}
+
+double Percent(double cpuSeconds, double seconds) {
+    return seconds > 0.0 ? 100.0 * cpuSeconds / seconds : 0.0;
+}
+
+bool IsEmptyScene(const SFrameBench& f) {
+    return f.atoms == 0;
+}
+
+// What the view's frame costs beyond the reference's when there is nothing to draw: Qt's
+// composing of the widget's framebuffer into the window. Negative if not measured.
+double ComposeMs(const SBenchResults& r) {
+    for (const SFrameBench& f : r.frames) {
+        if (IsEmptyScene(f) && f.error.isEmpty())
+            return f.viewMs - f.referenceMs;
+    }
+    return -1.0;
+}
+
+QString EmptySceneRow(const SFrameBench& f, const QString& what) {
+    return Row(
+        what,
+        QStringLiteral("%1 ms; bare GLX %2 ms: **%3 ms more** (medians of %4 frames each)")
+            .arg(Number(f.viewMs, 1), Number(f.referenceMs, 1), Number(f.viewMs - f.referenceMs, 1))
+            .arg(f.framesEach),
+        QStringLiteral("—"), QStringLiteral("—"));
+}
+
+void FrameRows(const SBenchResults& r, QStringList& rows) {
+    const double composeMs = ComposeMs(r);
+    for (const SFrameBench& f : r.frames) {
+        const QString what =
+            IsEmptyScene(f)
+                ? QStringLiteral("Frame, %1, 800 × 600").arg(f.trial)
+                : QStringLiteral("Frame, %1 (%2 atoms), 800 × 600").arg(f.trial).arg(f.atoms);
+        if (!f.error.isEmpty()) {
+            rows << Row(what, f.error, QString(), Verdict(false));
+            continue;
+        }
+        if (IsEmptyScene(f)) {
+            rows << EmptySceneRow(f, what);
+            continue;
+        }
+        const double ratio = f.ratio;
+        const QString picture = f.differingPixels <= kSamePicturePixels
+                                    ? QStringLiteral("same picture")
+                                    : QStringLiteral("%1 pixels differ").arg(f.differingPixels);
+        QString measured =
+            QStringLiteral("%1 ms; bare GLX %2 ms: **%3 ×**")
+                .arg(Number(f.viewMs, 1), Number(f.referenceMs, 1), Number(ratio, 2));
+        if (composeMs >= 0.0) {
+            measured += QStringLiteral("; less Qt's composing %1 ×")
+                            .arg(Number(ratio - composeMs / f.referenceMs, 2));
+        }
+        measured +=
+            QStringLiteral(" (medians of %1 frames each; %2)").arg(f.framesEach).arg(picture);
+        rows << Row(what, measured, QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
+                    Verdict(ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
+    }
+}
+
+void AppRows(const SAppProbe& a, QStringList& rows) {
+    if (!a.error.isEmpty()) {
+        rows << Row(QStringLiteral("quellix under Xvfb"), a.error, QString(), Verdict(false));
+        return;
+    }
+    rows << Row(QStringLiteral("Start to first instruction page"),
+                QStringLiteral("%1 s").arg(Number(a.startToPageSeconds, 3)),
+                QStringLiteral("< %1 s").arg(Number(kMaxStartSeconds, 1)),
+                Verdict(a.startToPageSeconds < kMaxStartSeconds));
+    rows << Row(QStringLiteral("Last Next to first molecule frame"),
+                QStringLiteral("%1 s").arg(Number(a.nextToFrameSeconds, 3)), QStringLiteral("—"),
+                QStringLiteral("—"));
+    const double stillCpu = Percent(a.stillCpuSeconds, a.stillSeconds);
+    rows << Row(
+        QStringLiteral("quellix still, %1 s").arg(Number(a.stillSeconds, 0)),
+        QStringLiteral("%1 % of a core, %2 frames").arg(Number(stillCpu, 1)).arg(a.stillFrames),
+        QStringLiteral("< %1 %").arg(Number(kMaxStillCpuPercent, 0)),
+        Verdict(stillCpu < kMaxStillCpuPercent));
+    rows << Row(QStringLiteral("quellix spinning (its random first trial), %1 s")
+                    .arg(Number(a.spinSeconds, 0)),
+                QStringLiteral("%1 frames/s, %2 % of a core")
+                    .arg(Number(a.spinFrames / a.spinSeconds, 1),
+                         Number(Percent(a.spinCpuSeconds, a.spinSeconds), 0)),
+                QStringLiteral("see the rows below"), QStringLiteral("—"));
+}
+
+void SpinRows(const SBenchResults& r, QStringList& rows) {
+    for (const SSpinBench& s : r.spins) {
+        const double fps = s.frames / s.seconds;
+        const double target = std::min(s.refreshHz, s.rendererFps);
+        const bool met = fps <= s.refreshHz * (1.0 + kAboveRefreshTolerance) &&
+                         fps >= target * (1.0 - kBelowTargetTolerance);
+        rows << Row(
+            QStringLiteral("Spinning, %1, 800 × 600, %2 s").arg(s.trial, Number(s.seconds, 0)),
+            QStringLiteral("%1 frames/s, %2 % of a core; the renderer could give %3")
+                .arg(Number(fps, 1), Number(Percent(s.cpuSeconds, s.seconds), 0),
+                     Number(s.rendererFps, 1)),
+            QStringLiteral("%1 frames/s, never above %2 Hz")
+                .arg(Number(target, 1), Number(s.refreshHz, 0)),
+            Verdict(met));
+    }
+}
+
+void MemoryRows(const SDrillMemory& m, QStringList& rows) {
+    if (!m.error.isEmpty()) {
+        rows << Row(QStringLiteral("Memory"), m.error, QString(), Verdict(false));
+        return;
+    }
+    rows << Row(QStringLiteral("Peak resident memory after %1 answers").arg(m.answers),
+                QStringLiteral("%1 MB").arg(Number(m.peakRssKb / 1024.0, 1)), QStringLiteral("—"),
+                QStringLiteral("—"));
+    rows << Row(QStringLiteral("Resident growth per answer, answers %1 to %2")
+                    .arg(m.firstSampled)
+                    .arg(m.answers),
+                QStringLiteral("%1 B; one answer's record is %2 B")
+                    .arg(Number(m.rssGrowth, 0), Number(m.recordBytes, 0)),
+                QStringLiteral("the record's size"), Verdict(m.rssGrowth <= m.recordBytes));
+}
+
+} // namespace
+
+QString ResultTable(const SBenchResults& results) {
+    QStringList rows;
+    rows << QStringLiteral("Measured on: %1").arg(results.machine) << QString();
+    rows << Row(QStringLiteral("What"), QStringLiteral("Measured"), QStringLiteral("Goal"),
+                QStringLiteral("Met"));
+    rows << QStringLiteral("|---|---|---|---|");
+    FrameRows(results, rows);
+    if (results.app)
+        AppRows(*results.app, rows);
+    SpinRows(results, rows);
+    if (results.memory)
+        MemoryRows(*results.memory, rows);
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class CBenchView;
+
+// The view spinning on its own timer, as in the program. The time each frame takes from the
+// start of its drawing until its window has swapped tells how many frames a second the renderer
+// could give at that moment; the rest of the time the spin waits for the next refresh.
+struct SSpinBench {
+    QString trial;
+    double refreshHz = 0.0;
+    double rendererFps = 0.0; // frames over their drawing time
+    double seconds = 0.0;
+    double frames = 0.0;
+    double cpuSeconds = 0.0;
+};
+
+SSpinBench BenchSpin(CBenchView& view, int trial, int seconds);

@@ -1,0 +1,207 @@
+// quellix-bench: the performance table of the README. Runs under Xvfb with Mesa's llvmpipe;
+// tools/bench.sh sets up, builds and runs it. Progress goes to stderr, the table to stdout.
+
+#include "AppProbe.h"
+#include "BenchPose.h"
+#include "BenchView.h"
+#include "DrillMemory.h"
+#include "FrameBench.h"
+#include "GlyphFile.h"
+#include "ReferenceClient.h"
+#include "ResultTable.h"
+#include "SpinBench.h"
+#include "trials/TrialTable.h"
+#include "view/GlyphLists.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <GL/gl.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The largest models by atom count, each with its wire-frame sphere.
+const char16_t* const kFrameTrials[] = {u"Isopropylidenecyclohexane Atom",
+                                        u"3,4-dimethyl-1-pentene Atom", u"Benzonitrile Atom A"};
+// The smallest and the largest model: one spin the renderer easily keeps up with, one it may not.
+const char16_t* const kSpinTrials[] = {u"Water Angle", u"Isopropylidenecyclohexane Atom"};
+constexpr int kEmptyScene = -1;
+constexpr int kFrameBlock = 10;
+constexpr int kReferenceWindowX = 820;
+
+int TrialIndex(const char16_t* name) {
+    for (int i = 0; i < kTrialCount; ++i) {
+        if (QString::fromUtf16(Trial(i).trialName) == QString::fromUtf16(name))
+            return i;
+    }
+    qFatal("no trial named %s", qPrintable(QString::fromUtf16(name)));
+}
+
+void Progress(const QString& text) {
+    QTextStream(stderr) << "quellix-bench: " << text << Qt::endl;
+}
+
+bool WriteViewGlyphs(const CBenchView& view, const QString& path) {
+    const QFont font = LabelFont(view.logicalDpiY());
+    std::vector<SGlyphRecord> glyphs;
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const SGlyphBitmap g = RenderGlyph(font, code, view.devicePixelRatioF());
+        glyphs.push_back({g.width, g.height, g.xorig, g.yorig, g.advance, g.bits.toStdString()});
+    }
+    return WriteGlyphFile(path.toStdString(), glyphs);
+}
+
+QString CpuModel() {
+    QFile file(QStringLiteral("/proc/cpuinfo"));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("model name")))
+                return line.section(QLatin1Char(':'), 1).simplified();
+        }
+    }
+    return QSysInfo::currentCpuArchitecture();
+}
+
+// The processor and the OpenGL renderer that the program gets on this display.
+QString Machine() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    QString renderer = QStringLiteral("no OpenGL");
+    if (context.create() && context.makeCurrent(&surface)) {
+        renderer =
+            QStringLiteral("%1, OpenGL %2")
+                .arg(QString::fromLatin1(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
+                     QString::fromLatin1(reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+        context.doneCurrent();
+    }
+    return QStringLiteral("%1, %2 cores; %3; Qt %4")
+        .arg(CpuModel())
+        .arg(QThread::idealThreadCount())
+        .arg(renderer, QString::fromLatin1(qVersion()));
+}
+
+// What to measure: everything, or the one part named by --only.
+struct SParts {
+    bool frames = true;
+    bool spin = true;
+    bool app = true;
+    bool memory = true;
+};
+
+std::optional<SParts> PartsToMeasure(const QString& only) {
+    if (only.isEmpty())
+        return SParts{};
+    const std::pair<const char*, bool SParts::*> parts[] = {{"frames", &SParts::frames},
+                                                            {"spin", &SParts::spin},
+                                                            {"app", &SParts::app},
+                                                            {"memory", &SParts::memory}};
+    SParts chosen{false, false, false, false};
+    for (const auto& [name, member] : parts) {
+        if (only == QLatin1String(name)) {
+            chosen.*member = true;
+            return chosen;
+        }
+    }
+    return std::nullopt;
+}
+
+// The view and the reference side by side, each on its own part of the screen.
+bool BenchDrawing(const SParts& parts, int rounds, int spinSeconds, SBenchResults& results) {
+    CBenchView view;
+    if (!view.ShowAt(0)) {
+        Progress(QStringLiteral("the molecule view has no OpenGL; run under Xvfb with Mesa"));
+        return false;
+    }
+    if (view.screen()->geometry().width() < kReferenceWindowX + kBenchFrameWidth) {
+        Progress(QStringLiteral("the screen is too narrow for the view and the reference"));
+        return false;
+    }
+    QTemporaryDir dir;
+    const QString glyphs = dir.filePath(QStringLiteral("glyphs"));
+    CReferenceClient reference;
+    if (!WriteViewGlyphs(view, glyphs) || !reference.Start(glyphs, kReferenceWindowX)) {
+        Progress(QStringLiteral("the reference did not start"));
+        return false;
+    }
+    if (parts.frames) {
+        std::vector<int> trials;
+        for (const char16_t* name : kFrameTrials)
+            trials.push_back(TrialIndex(name));
+        trials.push_back(kEmptyScene);
+        for (const int trial : trials) {
+            results.frames.push_back(BenchFrames(view, reference, trial, rounds, kFrameBlock));
+            const SFrameBench& done = results.frames.back();
+            Progress(QStringLiteral("frames of %1 %2").arg(done.trial, done.error));
+        }
+    }
+    if (parts.spin) {
+        for (const char16_t* name : kSpinTrials) {
+            Progress(QStringLiteral("spinning %1").arg(QString::fromUtf16(name)));
+            results.spins.push_back(BenchSpin(view, TrialIndex(name), spinSeconds));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Measures Quellix's drawing, start-up, CPU and memory."));
+    parser.addHelpOption();
+    const QCommandLineOption rounds(QStringLiteral("rounds"),
+                                    QStringLiteral("Rounds of 10 + 10 frames per trial (24)."),
+                                    QStringLiteral("n"), QStringLiteral("24"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"),
+                                     QStringLiteral("Length of each CPU measurement (10)."),
+                                     QStringLiteral("s"), QStringLiteral("10"));
+    const QCommandLineOption answers(QStringLiteral("answers"),
+                                     QStringLiteral("Answers of the memory run (1000)."),
+                                     QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption drillMemory(QStringLiteral("drill-memory"),
+                                         QStringLiteral("Internal: be the memory run's child."),
+                                         QStringLiteral("n"));
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("Measure one part: frames, spin, app or memory."),
+                                  QStringLiteral("part"));
+    parser.addOptions({rounds, seconds, answers, only, drillMemory});
+    parser.process(application);
+    if (parser.isSet(drillMemory))
+        return RunDrillMemoryChild(parser.value(drillMemory).toInt());
+
+    const std::optional<SParts> parts = PartsToMeasure(parser.value(only));
+    if (!parts) {
+        Progress(QStringLiteral("--only takes frames, spin, app or memory"));
+        return 2;
+    }
+    SBenchResults results;
+    results.machine = Machine();
+    if ((parts->frames || parts->spin) &&
+        !BenchDrawing(*parts, parser.value(rounds).toInt(), parser.value(seconds).toInt(), results))
+        return 1;
+    if (parts->app) {
+        Progress(QStringLiteral("starting quellix"));
+        results.app = ProbeApp(parser.value(seconds).toInt());
+    }
+    if (parts->memory) {
+        Progress(QStringLiteral("answering %1 questions").arg(parser.value(answers)));
+        results.memory = MeasureDrillMemory(parser.value(answers).toInt());
+    }
+    QTextStream(stdout) << ResultTable(results);
+    return 0;
+}
