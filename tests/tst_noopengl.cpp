@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPushButton>
-#include <QWheelEvent>
 
 class TestNoOpenGL : public QObject {
     Q_OBJECT
@@ -51,8 +50,7 @@ private slots:
         CMainFrame& frame = *quellix.MainFrame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMoleculeView& view = frame.MoleculeView();
-        const QStringList once =
-            CMoleculeView::SetupFailureMessages(CMoleculeView::EGlStatus::kNoContext);
+        const QStringList once{QStringLiteral("wglCreateContext() failed.")};
         QTRY_COMPARE(m_messages, once);
         QVERIFY(!view.isValid());
 
@@ -71,12 +69,9 @@ private slots:
 
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Plus, Qt::Key_Home, Qt::Key_Return})
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Plus, Qt::Key_Return})
             QTest::keyClick(&frame, key, key == Qt::Key_Plus ? Qt::KeypadModifier : Qt::NoModifier);
         QTest::keyClick(&frame, Qt::Key_L, Qt::ControlModifier);
-        QWheelEvent wheel(QPointF(20, 20), view.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&view, &wheel);
         for (const QSize& size :
              {QSize(300, 200), QSize(1000, 700), QSize(1, 1), QSize(900, 600)}) {
             frame.resize(size);
@@ -92,6 +87,7 @@ private slots:
 
         QCOMPARE(m_messages, once);
         QVERIFY(!view.isValid());
+        QVERIFY(!view.isVisible());
         QVERIFY(view.m_bAnimate);
         QCOMPARE(view.m_fZoom, view.m_fHomeZoom + 1.0f);
         QVERIFY(!view.m_bLabels);

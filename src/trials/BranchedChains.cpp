@@ -42,9 +42,8 @@ struct SGroup {
     std::array<SSubstituent, 3> substituents;
 };
 
-// The parent may be appended after the group, so its position is passed in, by value: placing
-// an atom can move the builder's storage that Position() refers to.
-void AddGroupAtoms(CSceneBuilder& b, const SGroup& group, CPos parent) {
+// The parent may be appended after the group, so its position is passed in.
+void AddGroupAtoms(CSceneBuilder& b, const SGroup& group, const CPos& parent) {
     const SPose& pose = group.pose;
     const auto place = [&](const CPos& local) {
         return parent + Ry(pose.yaw, Rz(pose.swing, local));
