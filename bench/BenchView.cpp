@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <GL/gl.h>
+
 CBenchView::CBenchView() {
     setWindowTitle(QStringLiteral("quellix-bench"));
     connect(this, &QOpenGLWidget::frameSwapped, this, &CBenchView::OnFrameSwapped);
@@ -21,10 +23,7 @@ bool CBenchView::ShowAt(int x) {
 }
 
 void CBenchView::SetTrial(int index) {
-    if (index < 0)
-        m_molecule.Empty();
-    else
-        BuildTrial(index);
+    BuildTrial(index);
     m_bAnimate = false;
     m_dStepX = m_dStepY = m_dStepZ = 0.0;
     m_dStartAngleX = kBenchStartAngleX;
@@ -36,6 +35,13 @@ void CBenchView::Pose(int frame) {
     m_dAngleX = 0.0;
     m_dAngleY = BenchFrameAngleY(frame);
     m_dAngleZ = 0.0;
+}
+
+void CBenchView::DrawOnly() {
+    makeCurrent();
+    CMoleculeView::paintGL();
+    glFinish();
+    doneCurrent();
 }
 
 void CBenchView::paintGL() {

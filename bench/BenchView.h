@@ -13,9 +13,11 @@ public:
 
     // Shows the view at the benchmark's size at (x, 0) and waits until it has drawn.
     bool ShowAt(int x);
-    // Builds the trial still, with the benchmark's start orientation; index -1 empties the scene.
+    // Builds the trial still, with the benchmark's start orientation.
     void SetTrial(int index);
     void Pose(int frame);
+    // Draws a frame into the widget's framebuffer and finishes it, composing nothing.
+    void DrawOnly();
 
     int m_nFrames = 0;
     int m_nSwappedFrames = 0;

@@ -61,13 +61,27 @@ double ViewFrameMs(CBenchView& view, int frame) {
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The drawing alone: paintGL into the widget's framebuffer, finished, with nothing composed.
+double ViewDrawMs(CBenchView& view, int frame) {
+    view.Pose(frame);
+    QElapsedTimer clock;
+    clock.start();
+    view.DrawOnly();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+struct SRound {
+    std::vector<double> view;
+    std::vector<double> draw;
+    std::vector<double> reference;
+};
+
 } // namespace
 
 SFrameBench BenchFrames(CBenchView& view, CReferenceClient& reference, int trial, int rounds,
                         int block) {
     SFrameBench bench;
-    bench.trial = trial < 0 ? QStringLiteral("nothing: clear, compose and swap")
-                            : QString::fromUtf16(Trial(trial).label);
+    bench.trial = QString::fromUtf16(Trial(trial).label);
     view.SetTrial(trial);
     bench.atoms = AtomCount(view.m_molecule);
     if (!reference.SetTrial(trial)) {
@@ -89,35 +103,46 @@ SFrameBench BenchFrames(CBenchView& view, CReferenceClient& reference, int trial
         return bench;
     }
 
-    std::vector<double> viewMs;
-    std::vector<double> referenceMs;
+    SRound all;
     std::vector<double> ratios;
+    std::vector<double> drawRatios;
+    constexpr int kTurns = 3;
     for (int round = 0; round < rounds; ++round) {
         const int first = round * block;
-        std::vector<double> mine(static_cast<std::size_t>(block));
-        std::vector<double> theirs;
-        // Who goes first alternates, so that neither always follows the other.
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((round + turn) % 2 == 0) {
-                for (int i = 0; i < block; ++i)
-                    mine[static_cast<std::size_t>(i)] = ViewFrameMs(view, first + i);
-            } else {
-                theirs = reference.DrawFrames(first, block);
+        SRound r;
+        // The order turns, so that none always follows another.
+        for (int turn = 0; turn < kTurns; ++turn) {
+            switch ((round + turn) % kTurns) {
+            case 0:
+                for (int frame = first; frame < first + block; ++frame)
+                    r.view.push_back(ViewFrameMs(view, frame));
+                break;
+            case 1:
+                for (int frame = first; frame < first + block; ++frame)
+                    r.draw.push_back(ViewDrawMs(view, frame));
+                break;
+            default:
+                r.reference = reference.DrawFrames(first, block);
+                break;
             }
         }
-        if (theirs.empty()) {
+        if (r.reference.empty()) {
             bench.error = QStringLiteral("the reference did not draw");
             return bench;
         }
-        // Each round is a pair drawn within a second or two of each other, so the machine's
-        // changing load falls on both alike.
-        ratios.push_back(Median(mine) / Median(theirs));
-        viewMs.insert(viewMs.end(), mine.begin(), mine.end());
-        referenceMs.insert(referenceMs.end(), theirs.begin(), theirs.end());
+        // A round lasts a second or two, so the machine's changing load falls on all alike.
+        const double referenceMs = Median(r.reference);
+        ratios.push_back(Median(r.view) / referenceMs);
+        drawRatios.push_back(Median(r.draw) / referenceMs);
+        all.view.insert(all.view.end(), r.view.begin(), r.view.end());
+        all.draw.insert(all.draw.end(), r.draw.begin(), r.draw.end());
+        all.reference.insert(all.reference.end(), r.reference.begin(), r.reference.end());
     }
-    bench.framesEach = static_cast<int>(viewMs.size());
-    bench.viewMs = Median(viewMs);
-    bench.referenceMs = Median(referenceMs);
+    bench.framesEach = static_cast<int>(all.view.size());
+    bench.viewMs = Median(all.view);
+    bench.drawMs = Median(all.draw);
+    bench.referenceMs = Median(all.reference);
     bench.ratio = Median(ratios);
+    bench.drawRatio = Median(drawRatios);
     return bench;
 }

@@ -32,59 +32,27 @@ double Percent(double cpuSeconds, double seconds) {
     return seconds > 0.0 ? 100.0 * cpuSeconds / seconds : 0.0;
 }
 
-bool IsEmptyScene(const SFrameBench& f) {
-    return f.atoms == 0;
-}
-
-// What the view's frame costs beyond the reference's when there is nothing to draw: Qt's
-// composing of the widget's framebuffer into the window. Negative if not measured.
-double ComposeMs(const SBenchResults& r) {
-    for (const SFrameBench& f : r.frames) {
-        if (IsEmptyScene(f) && f.error.isEmpty())
-            return f.viewMs - f.referenceMs;
-    }
-    return -1.0;
-}
-
-QString EmptySceneRow(const SFrameBench& f, const QString& what) {
-    return Row(
-        what,
-        QStringLiteral("%1 ms; bare GLX %2 ms: **%3 ms more** (medians of %4 frames each)")
-            .arg(Number(f.viewMs, 1), Number(f.referenceMs, 1), Number(f.viewMs - f.referenceMs, 1))
-            .arg(f.framesEach),
-        QStringLiteral("—"), QStringLiteral("—"));
-}
-
 void FrameRows(const SBenchResults& r, QStringList& rows) {
-    const double composeMs = ComposeMs(r);
     for (const SFrameBench& f : r.frames) {
         const QString what =
-            IsEmptyScene(f)
-                ? QStringLiteral("Frame, %1, 800 × 600").arg(f.trial)
-                : QStringLiteral("Frame, %1 (%2 atoms), 800 × 600").arg(f.trial).arg(f.atoms);
+            QStringLiteral("Frame, %1 (%2 atoms), 800 × 600").arg(f.trial).arg(f.atoms);
         if (!f.error.isEmpty()) {
             rows << Row(what, f.error, QString(), Verdict(false));
             continue;
         }
-        if (IsEmptyScene(f)) {
-            rows << EmptySceneRow(f, what);
-            continue;
-        }
-        const double ratio = f.ratio;
         const QString picture = f.differingPixels <= kSamePicturePixels
                                     ? QStringLiteral("same picture")
                                     : QStringLiteral("%1 pixels differ").arg(f.differingPixels);
-        QString measured =
-            QStringLiteral("%1 ms; bare GLX %2 ms: **%3 ×**")
-                .arg(Number(f.viewMs, 1), Number(f.referenceMs, 1), Number(ratio, 2));
-        if (composeMs >= 0.0) {
-            measured += QStringLiteral("; less Qt's composing %1 ×")
-                            .arg(Number(ratio - composeMs / f.referenceMs, 2));
-        }
-        measured +=
-            QStringLiteral(" (medians of %1 frames each; %2)").arg(f.framesEach).arg(picture);
-        rows << Row(what, measured, QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
-                    Verdict(ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
+        rows << Row(what,
+                    QStringLiteral("%1 ms, of which Qt composes and swaps %2 ms; bare GLX %3 ms: "
+                                   "**%4 ×**; the drawing alone %5 × (medians of %6 frames "
+                                   "each; %7)")
+                        .arg(Number(f.viewMs, 1), Number(f.viewMs - f.drawMs, 1),
+                             Number(f.referenceMs, 1), Number(f.ratio, 2), Number(f.drawRatio, 2))
+                        .arg(f.framesEach)
+                        .arg(picture),
+                    QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
+                    Verdict(f.ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
     }
 }
 

@@ -36,7 +36,6 @@ const char16_t* const kFrameTrials[] = {u"Isopropylidenecyclohexane Atom",
                                         u"3,4-dimethyl-1-pentene Atom", u"Benzonitrile Atom A"};
 // The smallest and the largest model: one spin the renderer easily keeps up with, one it may not.
 const char16_t* const kSpinTrials[] = {u"Water Angle", u"Isopropylidenecyclohexane Atom"};
-constexpr int kEmptyScene = -1;
 constexpr int kFrameBlock = 10;
 constexpr int kReferenceWindowX = 820;
 
@@ -137,12 +136,9 @@ bool BenchDrawing(const SParts& parts, int rounds, int spinSeconds, SBenchResult
         return false;
     }
     if (parts.frames) {
-        std::vector<int> trials;
-        for (const char16_t* name : kFrameTrials)
-            trials.push_back(TrialIndex(name));
-        trials.push_back(kEmptyScene);
-        for (const int trial : trials) {
-            results.frames.push_back(BenchFrames(view, reference, trial, rounds, kFrameBlock));
+        for (const char16_t* name : kFrameTrials) {
+            results.frames.push_back(
+                BenchFrames(view, reference, TrialIndex(name), rounds, kFrameBlock));
             const SFrameBench& done = results.frames.back();
             Progress(QStringLiteral("frames of %1 %2").arg(done.trial, done.error));
         }
@@ -165,7 +161,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Measures Quellix's drawing, start-up, CPU and memory."));
     parser.addHelpOption();
     const QCommandLineOption rounds(QStringLiteral("rounds"),
-                                    QStringLiteral("Rounds of 10 + 10 frames per trial (24)."),
+                                    QStringLiteral("Rounds of 3 × 10 frames per trial (24)."),
                                     QStringLiteral("n"), QStringLiteral("24"));
     const QCommandLineOption seconds(QStringLiteral("seconds"),
                                      QStringLiteral("Length of each CPU measurement (10)."),

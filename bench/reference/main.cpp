@@ -1,7 +1,7 @@
 // quellix-bench-reference: the bare reference of the frame benchmark. It draws the molecule
 // view's scene on a plain X window through GLX, without Qt's windows, and answers the
 // benchmark on stdin and stdout, one command a line:
-//   trial N            build trial N, or an empty scene for -1 -> "ok"
+//   trial N            build trial N                          -> "ok"
 //   frames FIRST COUNT draw, swap and finish each frame       -> the frame times in microseconds
 //   snapshot N PATH    draw frame N and save it as a PPM file -> "ok"
 //   quit
@@ -75,9 +75,6 @@ bool OpenWindow(SWindow& w, int x) {
 }
 
 void BuildTrial(CMolecule& molecule, int index) {
-    molecule.Empty();
-    if (index < 0)
-        return;
     ResetSceneDefaults(molecule);
     BuildTrialScene(index, molecule, nullptr);
     molecule.Center();
