@@ -313,9 +313,14 @@ private slots:
         view.m_bAnimate = true;
         Frame(view);
         QVERIFY(QMetaObject::invokeMethod(&view, command.toLatin1().constData()));
+        // The spin's tick may come before the key's frame.
+        view.OnIdle();
         now = 100;
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), Rxyz(0, 3.6, 0)));
+        QCOMPARE(view.m_dAngleX, 0.0);
+        QCOMPARE(view.m_dAngleY, 0.0);
+        QCOMPARE(view.m_dAngleZ, 0.0);
     }
 
     // The molecule turns by the wall time between frames, not by their number.

@@ -2,6 +2,7 @@
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
 #include "trials/QuestionPane.h"
+#include "trials/SceneBuilder.h"
 #include "trials/TrialTable.h"
 
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -176,6 +178,8 @@ const std::array<SRadiusCase, 2> kRadiusCases{{
 // Bonds an atom of each element makes, counting every rod of a multiple bond.
 constexpr std::array<int, CMolecule::kElementCount> kValence{1, 4, 3, 2, 1};
 
+using ModelStep = void (*)(CSceneBuilder&);
+
 void Build(int trial, CMolecule& scene, double carbonRadius = 2.0) {
     ResetSceneDefaults(scene);
     scene.m_dRadiusC = carbonRadius;
@@ -334,6 +338,7 @@ enum class ETarget { kAtom, kLabel };
 
 Q_DECLARE_METATYPE(ETarget)
 Q_DECLARE_METATYPE(CPos)
+Q_DECLARE_METATYPE(ModelStep)
 
 class TestTrialCatalogue : public QObject {
     Q_OBJECT
@@ -888,6 +893,30 @@ private slots:
             QVERIFY2(std::abs(height - expected) < kThreeDecimals,
                      qPrintable(QStringLiteral("R%1 at %2").arg(i + 1).arg(height)));
         }
+    }
+
+    // A mistake in a model's construction stops the build instead of drawing a stray atom or a
+    // rod to nowhere.
+    void builderRejectsModelMistakes_data() {
+        QTest::addColumn<ModelStep>("mistake");
+        QTest::newRow("bond to an atom not placed") << ModelStep{[](CSceneBuilder& b) {
+            b.Atom(0, kCarbon, CPos(), 0, 0);
+            b.Single(0, 1);
+        }};
+        QTest::newRow("position of an atom not placed")
+            << ModelStep{[](CSceneBuilder& b) { b.Position(3); }};
+        QTest::newRow("negative id")
+            << ModelStep{[](CSceneBuilder& b) { b.Atom(-1, kHydrogen, CPos(), 0, 0); }};
+        QTest::newRow("atom placed twice") << ModelStep{[](CSceneBuilder& b) {
+            b.Atom(0, kCarbon, CPos(), 0, 0);
+            b.Atom(0, kHydrogen, CPos::XYZ(0, 5, 0), 0, 0);
+        }};
+    }
+    void builderRejectsModelMistakes() {
+        QFETCH(ModelStep, mistake);
+        CMolecule scene;
+        CSceneBuilder builder(scene, Sphere(0));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, mistake(builder));
     }
 };
 

@@ -1,29 +1,19 @@
 #include "Molecule.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
-namespace {
-
-template <typename List> void Clear(List& list) {
-    for (auto& item : list)
-        item.reset();
-    list.clear();
-}
-
-} // namespace
-
 void CMolecule::Empty() {
-    Clear(m_listH);
-    Clear(m_listC);
-    Clear(m_listN);
-    Clear(m_listO);
-    Clear(m_listBr);
-    Clear(m_listHighlightAtoms);
-    Clear(m_listLabels);
-    Clear(m_listRods);
-    Clear(m_listHighlightRods);
+    m_listH.clear();
+    m_listC.clear();
+    m_listN.clear();
+    m_listO.clear();
+    m_listBr.clear();
+    m_listHighlightAtoms.clear();
+    m_listLabels.clear();
+    m_listRods.clear();
+    m_listHighlightRods.clear();
 }
 
 CAtomList& CMolecule::ElementList(int element) {

@@ -4,9 +4,6 @@
 
 namespace {
 
-const CPos kAlongX = CPos::XYZ(1, 0, 0);
-const CPos kAlongY = CPos::XYZ(0, 1, 0);
-
 constexpr int kRingSize = 6;
 constexpr int kNoHydrogen = -1;
 

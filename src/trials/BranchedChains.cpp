@@ -181,7 +181,7 @@ void Build(CSceneBuilder& b) {
     AddHydrogen(b, H4, C4, 109.5, 180);
     AddGroupAtoms(b, kC5, b.Position(C4));
     AddGroupAtoms(b, kMethylOnC4, b.Position(C4));
-    b.Double(C1, C2, Rz(kVinylTilt, CPos::XYZ(0, 1, 0)));
+    b.Double(C1, C2, Rz(kVinylTilt, kAlongY));
     b.Single(C2, H2);
     b.Single(C1, H1a);
     b.Single(C1, H1b);

@@ -4,9 +4,6 @@
 #include <utility>
 
 namespace {
-const CPos kAlongX = CPos::XYZ(1, 0, 0);
-const CPos kAlongY = CPos::XYZ(0, 1, 0);
-
 // Where a group hanging straight below the origin is built before it is turned into place.
 const CPos kBelow(180, kBondLength, 0);
 } // namespace

@@ -10,8 +10,6 @@ using namespace chair;
 
 namespace {
 
-const CPos kAlongX = CPos::XYZ(1, 0, 0);
-
 // A turn about a coordinate axis through the origin (Rx, Ry or Rz); a null turn is skipped.
 struct STurn {
     CPos (*turn)(double, CPos);

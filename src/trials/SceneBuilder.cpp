@@ -32,6 +32,8 @@ void CSceneBuilder::Atom(int id, int element, const CPos& pos, const CPos& label
         throw std::logic_error("negative atom id");
     if (id >= static_cast<int>(m_atoms.size()))
         m_atoms.resize(static_cast<std::size_t>(id) + 1);
+    if (m_atoms[id].placed)
+        throw std::logic_error("model places an atom twice");
     const double radius = Radius(element);
     m_atoms[id] = {true, pos, radius};
     m_scene.ElementList(element).push_back(std::make_unique<CAtom>(pos, radius));

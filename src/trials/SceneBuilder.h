@@ -9,6 +9,10 @@
 constexpr double kBondLength = 5.0;
 constexpr double kCarbonBromineBondLength = 6.25;
 
+// The directions a double or triple bond's rods are most often shifted along.
+inline const CPos kAlongX = CPos::XYZ(1, 0, 0);
+inline const CPos kAlongY = CPos::XYZ(0, 1, 0);
+
 // A bond named by the ids of its two atoms, in either order.
 struct SBondRef {
     int a = -1;

@@ -2,10 +2,6 @@
 
 #include <initializer_list>
 
-namespace {
-const CPos kAlongY = CPos::XYZ(0, 1, 0);
-} // namespace
-
 namespace water {
 namespace {
 void Build(CSceneBuilder& b) {

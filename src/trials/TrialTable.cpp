@@ -7,7 +7,8 @@
 #include "SaturatedRings.h"
 #include "SmallMolecules.h"
 
-#include <array>
+#include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int B = kBondedAtomsQuestion;
 constexpr int Y = kHybridizationQuestion;
 
 // clang-format off
-const std::array<STrial, kTrialCount> kTrials{{
+const STrial kTrials[] = {
     {u"3,4-dimethyl-1-pentene Angle", u"3,4-dimethyl-1-pentene - Angle", A, 2, &dimethylpentene::kModel,
      WhiteBonds({dimethylpentene::C1, dimethylpentene::C2}, {dimethylpentene::C1, dimethylpentene::H1a})},
     {u"3,4-dimethyl-1-pentene Atom", u"3,4-dimethyl-1-pentene - Atom", B, 3, &dimethylpentene::kModel,
@@ -193,13 +194,17 @@ const std::array<STrial, kTrialCount> kTrials{{
     {u"Water Angle", u"Water - Angle", A, 1, &water::kModel,
      WhiteBonds({water::O, water::H1}, {water::O, water::H2})},
     {u"Water Atom", u"Water - Atom", B, 1, &water::kModel, Sphere(water::O)},
-}};
+};
 // clang-format on
+// A missing row would otherwise be left empty, without a model to build.
+static_assert(std::size(kTrials) == kTrialCount);
 
 } // namespace
 
 const STrial& Trial(int index) {
-    return kTrials.at(static_cast<std::size_t>(index));
+    if (index < 0 || index >= kTrialCount)
+        throw std::out_of_range("no trial with this index");
+    return kTrials[index];
 }
 
 void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane) {

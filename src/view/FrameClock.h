@@ -8,3 +8,5 @@
 using FrameClock = std::function<qint64()>;
 
 qint64 SteadyMilliseconds();
+// The same clock with fractions of a millisecond, for pacing the spin to the refresh.
+double FineSteadyMilliseconds();

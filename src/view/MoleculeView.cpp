@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -55,12 +55,6 @@ void RotateXYZ(double x, double y, double z) {
 
 double WrapDegrees(double v) {
     return v - std::floor(v / 360.0) * 360.0;
-}
-
-// Wall time for pacing the spin, finer than the frame clock's whole milliseconds.
-double PaceMilliseconds() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -214,12 +208,19 @@ void CMoleculeView::OnRollRightFine() {
 
 // ---- spin ----
 
+// A view on screen has its frame drawn before the next tick, and that frame uses up (while
+// spinning: drops) any step a key or a drag left. Only steps that no frame can take, while the
+// view cannot be painted, go into the running angles; a tick that happens to come between a key
+// and its frame must not turn the molecule by the key's step.
 void CMoleculeView::OnIdle() {
     if (!m_bAnimate)
         return;
-    m_dAngleX = WrapDegrees(m_dAngleX + m_dStepX);
-    m_dAngleY = WrapDegrees(m_dAngleY + m_dStepY);
-    m_dAngleZ = WrapDegrees(m_dAngleZ + m_dStepZ);
+    const QWindow* window = this->window()->windowHandle();
+    if (!isVisible() || !window || !window->isExposed()) {
+        m_dAngleX = WrapDegrees(m_dAngleX + m_dStepX);
+        m_dAngleY = WrapDegrees(m_dAngleY + m_dStepY);
+        m_dAngleZ = WrapDegrees(m_dAngleZ + m_dStepZ);
+    }
     update();
 }
 
@@ -231,7 +232,7 @@ void CMoleculeView::ArmSpin() {
         return;
     const qreal rate = screen() ? screen()->refreshRate() : 0.0;
     const double period = 1000.0 / (rate > 0.0 ? rate : kFallbackRefreshRate);
-    const double now = PaceMilliseconds();
+    const double now = FineSteadyMilliseconds();
     m_dNextTickMs = std::clamp(m_dNextTickMs + period, now, now + period);
     m_spinTimer.start(static_cast<int>(std::ceil(m_dNextTickMs - now)));
 }
