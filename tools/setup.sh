@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Quellix needs on Debian 12, then configures and
-# builds it. Sourced by run.sh and test.sh; safe to run again.
+# builds it. Sourced by the scripts beside it; safe to run again.
 set -euo pipefail
 
 QUELLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,7 +27,8 @@ quellix_install_packages() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    # Through env: sudo would drop the variable, and debconf could then stop to ask.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
 }
 

@@ -21,7 +21,7 @@ export LSAN_OPTIONS="suppressions=$QUELLIX_ROOT/tools/sanitizers/lsan.supp:print
 # Mesa unloads its driver when the X connection closes, before the leak check runs: what the driver
 # still holds would then look leaked, from code that can no longer be named. Preloaded, the driver
 # stays to the end (it then loads before the sanitizer runtime, which verify_asan_link_order=0
-# allows: it defines no allocator). Only the tests get it, not the X server.
+# allows: it defines no allocator). Only ctest and what it starts get it, not this run's X server.
 driver=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
 [ -f "$driver" ] || { echo "Mesa's software driver $driver is missing" >&2; exit 1; }
 

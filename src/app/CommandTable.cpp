@@ -10,7 +10,6 @@ namespace {
 
 using F = CMainFrame;
 using V = CMoleculeView;
-constexpr QKeyCombination kNum{Qt::KeypadModifier};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FixedSplitterWnd.h"
 #include "dialogs/FixedToolBar.h"
+#include "dialogs/QuellixMessage.h"
 #include "dialogs/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
 #include "panes/ControlView.h"
@@ -21,7 +22,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
@@ -38,11 +38,6 @@ const QString kHelpPage = QStringLiteral("quellix.html");
 const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kStateKey = QStringLiteral("MainFrame/State");
 const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
-
-void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"), text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 // A window partly off the screen, or larger than it, made whole on it: no larger, and moved in.
 QRect FitOnScreen(const QRect& window, const QRect& available) {
@@ -64,7 +59,7 @@ constexpr std::array<Qt::Key, 4> kAnswerKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent), m_fnMessage(&ShowMessage),
+    : QMainWindow(parent), m_fnMessage(&ShowQuellixMessage),
       m_fnOpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     InitQuellixResources();
     setWindowTitle(QStringLiteral("Quellix"));
@@ -111,7 +106,12 @@ void CMainFrame::OnCreateClient() {
     m_wndSplitter->setStretchFactor(1, 0);
     m_pControlView->setMinimumWidth(m_pControlView->FormWidth());
     setCentralWidget(m_wndSplitter);
-    m_bSplitterCreated = true;
+    // The columns follow the splitter's width, which the frame's size sets and so does a
+    // toolbar docked at a side.
+    connect(m_wndSplitter, &CFixedSplitterWnd::Resized, this, [this](int cx) {
+        if (!isMinimized())
+            OnSize(cx);
+    });
 }
 
 void CMainFrame::CreateCommands() {
@@ -187,12 +187,6 @@ void CMainFrame::CreateStatusBar() {
     statusBar()->addWidget(idle, 1);
 }
 
-void CMainFrame::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (m_bSplitterCreated && !isMinimized())
-        OnSize(m_wndSplitter->width());
-}
-
 void CMainFrame::OnSize(int cx) {
     const int w = m_pControlView->FormWidth();
     const int gap = m_wndSplitter->handleWidth();
@@ -211,7 +205,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::RestoreWindowState() {
     QSettings settings;
     const bool restored = restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The screen the window was on when it closed, if that screen is still there.
+    const QScreen* screen =
+        restored ? QGuiApplication::screenAt(frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!restored || !available.intersects(frameGeometry())) {
         // First start, or a damaged setting: large enough to show the molecule well.

@@ -34,7 +34,6 @@ public:
     void SaveWindowState() const;
 
     CFixedSplitterWnd* m_wndSplitter = nullptr;
-    bool m_bSplitterCreated = false;
     CFixedToolBar* m_wndToolBar = nullptr;
 
     // Command handlers, named by the command table.
@@ -53,7 +52,6 @@ public:
     std::function<bool(const QUrl&)> m_fnOpenUrl;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -23,6 +23,11 @@ CFixedSplitterWnd::CFixedSplitterWnd(QWidget* parent) : QSplitter(Qt::Horizontal
     setChildrenCollapsible(true);
 }
 
+void CFixedSplitterWnd::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    emit Resized(width());
+}
+
 QSplitterHandle* CFixedSplitterWnd::createHandle() {
     auto* handle = new CFixedSplitterHandle(orientation(), this);
     handle->setCursor(Qt::ArrowCursor);

@@ -9,6 +9,11 @@ class CFixedSplitterWnd : public QSplitter {
 public:
     explicit CFixedSplitterWnd(QWidget* parent = nullptr);
 
+signals:
+    // After every change of size: the frame's, or a toolbar docked at a side coming or going.
+    void Resized(int width);
+
 protected:
     QSplitterHandle* createHandle() override;
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -1,9 +1,9 @@
 #include "MoleculeView.h"
 
 #include "GlyphLists.h"
+#include "dialogs/QuellixMessage.h"
 #include "trials/TrialTable.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -335,11 +335,8 @@ void CMoleculeView::resizeEvent(QResizeEvent* event) {
 }
 
 void CMoleculeView::ReportSetupFailure(EGlStatus status) {
-    for (const QString& message : SetupFailureMessages(status)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quellix"), message, QMessageBox::Ok,
-                        this);
-        box.exec();
-    }
+    for (const QString& message : SetupFailureMessages(status))
+        ShowQuellixMessage(this, message);
 }
 
 void CMoleculeView::resizeGL(int w, int h) {
