@@ -40,7 +40,7 @@ QUrl MailtoUrl(const QString& address) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent), m_strContactName(QStringLiteral(QUELLIX_CONTACT_NAME)),
+    : CTemplateDialog(parent), m_strContactName(QStringLiteral(QUELLIX_CONTACT_NAME)),
       m_strContactEmail(QStringLiteral(QUELLIX_CONTACT_EMAIL)),
       m_fnOpenUrl(&QDesktopServices::openUrl) {
     const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("About Quellix"), 256, 186);
@@ -66,22 +66,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     CreateHorizontalLine(this, units, {34, 157, 215, 1});
 }
 
-void CAboutDlg::setVisible(bool visible) {
-    if (visible && !m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::setVisible(visible);
-}
-
 void CAboutDlg::OnInitDialog() {
     m_pContactName->setText(m_strContactName);
     m_url = MailtoUrl(m_strContactEmail);
     m_pLink->setText(m_strContactEmail);
     m_pLink->setToolTip(QStringLiteral("Send e-mail to %1").arg(m_strContactName));
     m_pLink->resize(m_pLink->sizeHint());
-}
-
-void CAboutDlg::reject() {
-    done(IDCANCEL);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "TemplateDialog.h"
 #include <QString>
 #include <QUrl>
 
@@ -14,7 +14,7 @@ class QLabel;
 QUrl MailtoUrl(const QString& address);
 
 // The about box with the contact person's mail link.
-class CAboutDlg : public QDialog {
+class CAboutDlg : public CTemplateDialog {
     Q_OBJECT
 
 public:
@@ -27,16 +27,10 @@ public:
     // Opens the link's URL: the desktop's mail handler, or a stand-in in tests.
     std::function<bool(const QUrl&)> m_fnOpenUrl;
 
-    void setVisible(bool visible) override;
-
-public slots:
-    void reject() override;
-
 private:
-    void OnInitDialog();
+    void OnInitDialog() override;
 
     CLinkButton* m_pLink;
     QLabel* m_pContactName;
     QUrl m_url;
-    bool m_bInitialised = false;
 };

@@ -75,7 +75,7 @@ void CreateChart(QWidget* dialog, const CDialogUnits& units, const SChartLayout&
 
 } // namespace
 
-CFeedbackDlg::CFeedbackDlg(QWidget* parent) : QDialog(parent) {
+CFeedbackDlg::CFeedbackDlg(QWidget* parent) : CTemplateDialog(parent) {
     const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Feedback"), 253, 290);
     for (const SFixedText& text : kFixedTexts)
         CreateStatic(this, units, text.dlu, QString::fromUtf16(text.text), text.alignment, text.id);
@@ -89,14 +89,6 @@ CFeedbackDlg::CFeedbackDlg(QWidget* parent) : QDialog(parent) {
     connect(exitButton, &QPushButton::clicked, this, &CFeedbackDlg::reject);
     connect(continueButton, &QPushButton::clicked, this, [this] { done(IDOK); });
     continueButton->setFocus();
-}
-
-void CFeedbackDlg::setVisible(bool visible) {
-    if (visible && !m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::setVisible(visible);
 }
 
 void CFeedbackDlg::OnInitDialog() {

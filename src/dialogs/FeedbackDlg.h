@@ -1,9 +1,8 @@
 #pragma once
 
 #include "ConfirmExit.h"
+#include "TemplateDialog.h"
 #include "app/BlockStatistics.h"
-
-#include <QDialog>
 
 #include <array>
 
@@ -13,7 +12,7 @@ class QLabel;
 
 // The progress charts shown after each complete block: accuracy and mean reaction time of up to
 // ten blocks. Continue ends it with IDOK, a confirmed Exit with IDCANCEL.
-class CFeedbackDlg : public QDialog {
+class CFeedbackDlg : public CTemplateDialog {
     Q_OBJECT
 
 public:
@@ -27,8 +26,6 @@ public:
 
     ExitConfirmation m_fnConfirmExit = ConfirmExit;
 
-    void setVisible(bool visible) override;
-
 public slots:
     void reject() override; // Exit, Esc and the close box
 
@@ -40,12 +37,11 @@ private:
         std::array<QLabel*, kFeedbackSlots> values{};
     };
 
-    void OnInitDialog();
+    void OnInitDialog() override;
     void FillCharts();
 
     SChart m_accuracy;
     SChart m_time;
-    bool m_bInitialised = false;
 };
 
 // Shows the last ten complete blocks once at least one is complete. False only when the student

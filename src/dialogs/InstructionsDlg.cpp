@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-CInstructionsDlg::CInstructionsDlg(QWidget* parent) : QDialog(parent) {
+CInstructionsDlg::CInstructionsDlg(QWidget* parent) : CTemplateDialog(parent) {
     const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Instructions"), 435, 277);
     // Next comes first in the tab order and has the focus when the page opens.
     m_pNext = CreatePushButton(this, units, {378, 256, 50, 14}, QStringLiteral("&Next >"),
@@ -36,14 +36,6 @@ CInstructionsDlg::CInstructionsDlg(QWidget* parent) : QDialog(parent) {
     connect(m_pExit, &QPushButton::clicked, this, &CInstructionsDlg::OnBnClickedExit);
 }
 
-void CInstructionsDlg::setVisible(bool visible) {
-    if (visible && !m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::setVisible(visible);
-}
-
 void CInstructionsDlg::OnInitDialog() {
     m_pTitle->setText(m_strTitle);
     m_pText->setText(m_strText);
@@ -65,8 +57,4 @@ void CInstructionsDlg::OnInitDialog() {
 void CInstructionsDlg::OnBnClickedExit() {
     if (m_fnConfirmExit(this))
         done(IDC_INSTRUCTIONS_EXIT);
-}
-
-void CInstructionsDlg::reject() {
-    done(IDCANCEL);
 }

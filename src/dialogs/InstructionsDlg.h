@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ConfirmExit.h"
+#include "TemplateDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class CInstructionsPicture;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // One instruction page: a bold title, a text and a picture, with Back, Next and Exit. Ends with
 // 4161 (Next), 4100 (Back), 4148 (Exit, confirmed) or IDCANCEL (Esc, close box).
-class CInstructionsDlg : public QDialog {
+class CInstructionsDlg : public CTemplateDialog {
     Q_OBJECT
 
 public:
@@ -25,13 +25,8 @@ public:
 
     ExitConfirmation m_fnConfirmExit = ConfirmExit;
 
-    void setVisible(bool visible) override;
-
-public slots:
-    void reject() override;
-
 private:
-    void OnInitDialog();
+    void OnInitDialog() override;
     void OnBnClickedExit();
 
     CInstructionsPicture* m_pPicture;
@@ -40,5 +35,4 @@ private:
     QPushButton* m_pBack;
     QPushButton* m_pNext;
     QPushButton* m_pExit;
-    bool m_bInitialised = false;
 };

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-CSelectTrialDlg::CSelectTrialDlg(QWidget* parent) : QDialog(parent) {
+CSelectTrialDlg::CSelectTrialDlg(QWidget* parent) : CTemplateDialog(parent) {
     const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Select Trial"), 222, 182);
     QLabel* label = CreateStatic(this, units, {7, 7, 35, 8}, QStringLiteral("&Molecule:"));
     m_listTrials = new QListWidget(this);
@@ -25,14 +25,6 @@ CSelectTrialDlg::CSelectTrialDlg(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &CSelectTrialDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CSelectTrialDlg::reject);
     connect(m_listTrials, &QListWidget::itemDoubleClicked, this, &CSelectTrialDlg::accept);
-}
-
-void CSelectTrialDlg::setVisible(bool visible) {
-    if (visible && !m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::setVisible(visible);
 }
 
 void CSelectTrialDlg::OnInitDialog() {
@@ -57,8 +49,4 @@ void CSelectTrialDlg::accept() {
         return;
     m_nTrial = row;
     done(IDOK);
-}
-
-void CSelectTrialDlg::reject() {
-    done(IDCANCEL);
 }

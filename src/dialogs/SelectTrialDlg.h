@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "TemplateDialog.h"
 
 class QListWidget;
 
 // The hidden trial picker: every trial by its label, the current one selected. IDOK leaves the
 // chosen row in m_nTrial; IDCANCEL leaves m_nTrial as the caller set it.
-class CSelectTrialDlg : public QDialog {
+class CSelectTrialDlg : public CTemplateDialog {
     Q_OBJECT
 
 public:
@@ -14,16 +14,12 @@ public:
 
     int m_nTrial = 0; // set by the caller to the trial shown
 
-    void setVisible(bool visible) override;
-
 public slots:
     void accept() override; // OK, Enter and a double-click
-    void reject() override;
 
 private:
-    void OnInitDialog();
+    void OnInitDialog() override;
     void FillTrialList();
 
     QListWidget* m_listTrials;
-    bool m_bInitialised = false;
 };
