@@ -1,6 +1,7 @@
 // Damaged files around the program: instruction pictures that cannot be shown, settings files of
 // garbage or with the window far off screen, and a missing help page.
 
+#include "BadPng.h"
 #include "DrillFixture.h"
 #include "ModalAnswerer.h"
 
@@ -20,7 +21,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -43,33 +43,11 @@ enum class EPicture {
 
 constexpr QRgb kPictureColour = qRgb(20, 160, 60);
 
-quint32 Crc32(const QByteArray& bytes) {
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 QByteArray Png(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return png;
-}
-
-// A small real PNG whose header claims width x height, with a valid checksum.
-QByteArray PngClaiming(quint32 width, quint32 height) {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(kPictureColour);
-    QByteArray png = Png(image);
-    // Signature (8), IHDR length (4), "IHDR" (4), width, height, ..., CRC over type and data.
-    qToBigEndian(width, png.data() + 16);
-    qToBigEndian(height, png.data() + 20);
-    qToBigEndian(Crc32(png.mid(12, 17)), png.data() + 29);
     return png;
 }
 

@@ -192,7 +192,7 @@ private slots:
     void showBlockFeedback() {
         QFETCH(bool, exit);
         QString shown;
-        WhenModal<CFeedbackDlg>([&](CFeedbackDlg* dlg) {
+        const auto watcher = WhenModal<CFeedbackDlg>([&](CFeedbackDlg* dlg) {
             shown = Text(*dlg, IDC_ACCURACY_BLOCK_FIRST);
             dlg->m_fnConfirmExit = [](QWidget*) { return true; };
             dlg->findChild<QPushButton*>(ControlName(exit ? IDCANCEL : IDOK))->click();
@@ -206,10 +206,10 @@ private slots:
         doc.m_responses.pop_back();
         doc.m_nTrialCount = 8;
         bool dialogShown = false;
-        std::unique_ptr<QTimer> watcher(WhenModal<QDialog>([&](QDialog* dlg) {
+        const auto watcher = WhenModal<QDialog>([&](QDialog* dlg) {
             dialogShown = true;
             dlg->done(IDOK);
-        }));
+        });
         QVERIFY(ShowBlockFeedback(doc, nullptr));
         QVERIFY(!dialogShown);
     }
@@ -226,7 +226,7 @@ private slots:
         QString text, caption;
         QMessageBox::Icon icon = QMessageBox::Warning;
         QMessageBox::StandardButtons buttons;
-        WhenModal<QMessageBox>([&](QMessageBox* box) {
+        const auto watcher = WhenModal<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
             caption = box->windowTitle();
             icon = box->icon();

@@ -1,14 +1,14 @@
+#include "BadPng.h"
+
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/InstructionsPicture.h"
 #include "dialogs/TemplateControls.h"
 #include "res/ResourceIds.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -22,29 +22,6 @@ QImage CodedImage(const QSize& size) {
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
     return image;
-}
-
-quint32 Crc32(const QByteArray& bytes) {
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A small real PNG whose header claims width x height.
-QByteArray PngClaiming(quint32 width, quint32 height) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
-    // Signature (8), IHDR length (4), "IHDR" (4), width, height, ..., CRC over type and data.
-    qToBigEndian(width, png.data() + 16);
-    qToBigEndian(height, png.data() + 20);
-    qToBigEndian(Crc32(png.mid(12, 17)), png.data() + 29);
-    return png;
 }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int N = IDC_INSTRUCTIONS_NEXT;
@@ -107,15 +110,16 @@ private slots:
         QFETCH(bool, drill);
         QWidget owner;
         QList<int> pages;
+        std::vector<std::unique_ptr<QTimer>> watchers;
         std::function<void(CInstructionsDlg*)> answer = [&](CInstructionsDlg* dlg) {
             pages.append(PageOf(*dlg));
             const int button = buttons.value(pages.size() - 1, X);
             dlg->m_fnConfirmExit = [](QWidget*) { return true; };
             if (pages.size() < buttons.size())
-                WhenModal<CInstructionsDlg>(answer);
+                watchers.push_back(WhenModal<CInstructionsDlg>(answer));
             dlg->findChild<QPushButton*>(ControlName(button))->click();
         };
-        WhenModal<CInstructionsDlg>(answer);
+        watchers.push_back(WhenModal<CInstructionsDlg>(answer));
         QCOMPARE(RunInstructionSequence(&owner, QDir::tempPath() + QLatin1Char('/')), drill);
         QCOMPARE(pages.size(), buttons.size());
     }

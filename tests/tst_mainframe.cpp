@@ -184,29 +184,56 @@ private slots:
         }));
     }
 
+    // The form is about 305 px wide with DejaVu Sans, so both columns need about 614 px; the
+    // widths stay well clear of that so that other fonts give the same outcome.
     void columnsKeepTheFormWidth_data() {
         QTest::addColumn<int>("width");
-        QTest::newRow("wide") << 1200;
-        QTest::newRow("just wide enough") << 700;
-        QTest::newRow("narrow") << 500;
+        QTest::addColumn<bool>("viewShown");
+        QTest::newRow("wide") << 1200 << true;
+        QTest::newRow("room for both") << 800 << true;
+        QTest::newRow("narrow") << 450 << false;
     }
 
     void columnsKeepTheFormWidth() {
         QFETCH(int, width);
+        QFETCH(bool, viewShown);
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         f.frame->resize(width, 600);
         QTRY_COMPARE(f.frame->width(), width);
+        QCOMPARE(f.View().isVisible(), viewShown);
         const int form = f.Pane().FormWidth();
         const int client = f.frame->m_wndSplitter->width();
         const int gap = f.frame->m_wndSplitter->handleWidth();
-        if (client - form - gap >= form) {
+        if (viewShown) {
             QCOMPARE(f.Pane().width(), form);
             QCOMPARE(f.View().width(), client - form - gap);
         } else {
-            QVERIFY(!f.View().isVisible());
             QVERIFY(f.Pane().width() >= form);
         }
+    }
+
+    // A toolbar docked at a side narrows the columns without resizing the frame.
+    void sideToolbarNarrowsTheColumns() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        CFixedSplitterWnd* splitter = f.frame->m_wndSplitter;
+        const int form = f.Pane().FormWidth();
+        const int beside = 2 * form + splitter->handleWidth();
+        // Room for both columns, with a few pixels to spare.
+        f.frame->resize(f.frame->width() - splitter->width() + beside + 4, 600);
+        QTRY_COMPARE(splitter->width(), beside + 4);
+        QVERIFY(f.View().isVisible());
+
+        f.frame->addToolBar(Qt::LeftToolBarArea, f.frame->m_wndToolBar);
+        QTRY_VERIFY(splitter->width() < beside);
+        QVERIFY(!f.View().isVisible());
+        QVERIFY(f.Pane().width() >= form);
+
+        f.frame->addToolBar(Qt::TopToolBarArea, f.frame->m_wndToolBar);
+        QTRY_COMPARE(splitter->width(), beside + 4);
+        QVERIFY(f.View().isVisible());
+        QCOMPARE(f.Pane().width(), form);
     }
 
     void minimiseAndRestoreKeepTheColumns() {

@@ -1,6 +1,8 @@
 // The molecule view's state: rotation keys, drags, wheel, home, the idle tick, the spin and its
 // timer, the trial choice and the GL set-up failure path. Runs under Xvfb with Mesa.
 
+#include "ModalAnswerer.h"
+
 #include "trials/QuestionPane.h"
 #include "trials/TrialTable.h"
 #include "view/MoleculeView.h"
@@ -70,6 +72,13 @@ double SpinDegrees(const CMoleculeView& view) {
 // Draws one frame now, without the event loop.
 void Frame(CMoleculeView& view) {
     view.grabFramebuffer();
+}
+
+// Lets the window system answer everything asked of it so far, then delivers what that posted:
+// a message queued by a resize is on screen, and answered, when this returns.
+void Settle() {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
 }
 
 int TrialIndex(const QString& trialName) {
@@ -401,6 +410,8 @@ private slots:
     void spinStops() {
         QFETCH(bool, byCommand);
         CProbedView& view = ShownView();
+        qint64 now = 0;
+        view.m_fnClockMs = [&now] { return now += 10; };
         view.StartAnimation();
         QTRY_VERIFY(view.m_nPaints >= 3);
         if (byCommand) {
@@ -411,10 +422,11 @@ private slots:
         }
         const auto* timer = view.findChild<QTimer*>(QStringLiteral("spinTimer"));
         QTRY_VERIFY(!timer->isActive());
-        const int paints = view.m_nPaints;
+        // With no tick armed only a frame could go on; one drawn a second later neither turns
+        // the molecule nor arms a tick.
         const std::array<float, 16> rotation = view.m_fRotation;
-        QTest::qWait(300);
-        QCOMPARE(view.m_nPaints, paints);
+        now += 1000;
+        Frame(view);
         QVERIFY(!timer->isActive());
         QCOMPARE(view.m_fRotation, rotation);
     }
@@ -530,17 +542,16 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, messages);
         QStringList seen;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        CModalAnswerer answerer([&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             const bool plain =
-                box->icon() == QMessageBox::NoIcon && box->windowTitle() == "Quellix";
-            seen << (plain ? box->text() : QStringLiteral("(icon or caption wrong)"));
-            box->accept();
+                box && box->icon() == QMessageBox::NoIcon && box->windowTitle() == "Quellix";
+            seen << (plain ? box->text() : QStringLiteral("(not a plain message box)"));
+            if (box)
+                box->accept();
+            else
+                modal->close();
         });
-        closer.start(10);
 
         CProbedView view;
         view.m_pretend = EGlStatus(status);
@@ -550,7 +561,7 @@ private slots:
         view.resize(220, 180);
         view.hide();
         view.show();
-        QTest::qWait(200);
+        Settle();
         QCOMPARE(seen, messages);
 
         // Nothing is drawn, and the rest goes on.
@@ -562,19 +573,15 @@ private slots:
     }
 
     void usableContextShowsNoMessage() {
-        int boxes = 0;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&boxes] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                box->accept();
-            }
+        int modals = 0;
+        CModalAnswerer answerer([&modals](QWidget* modal) {
+            ++modals;
+            modal->close();
         });
-        closer.start(10);
         CProbedView& view = ShownView();
         QTRY_VERIFY(view.m_nPaints > 0);
-        QTest::qWait(200);
-        QCOMPARE(boxes, 0);
+        Settle();
+        QCOMPARE(modals, 0);
     }
 };
 

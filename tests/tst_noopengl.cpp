@@ -16,6 +16,17 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 
+namespace {
+
+// Lets the X server answer everything asked of it so far, then delivers what that posted: a
+// message queued by a resize is on screen, and answered, when this returns.
+void Settle() {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 class TestNoOpenGL : public QObject {
     Q_OBJECT
 
@@ -75,15 +86,15 @@ private slots:
         for (const QSize& size :
              {QSize(300, 200), QSize(1000, 700), QSize(1, 1), QSize(900, 600)}) {
             frame.resize(size);
-            QTest::qWait(20);
+            Settle();
         }
         frame.showMinimized();
-        QTest::qWait(20);
+        Settle();
         frame.showNormal();
         frame.hide();
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QTest::qWait(100);
+        Settle();
 
         QCOMPARE(m_messages, once);
         QVERIFY(!view.isValid());

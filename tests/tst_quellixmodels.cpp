@@ -297,7 +297,7 @@ private slots:
             QVERIFY2(usage.contains(QLatin1String(option)), option);
     }
 
-    // The installed binary, run as a process.
+    // The program built in this tree, run as a process.
     void binary_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");

@@ -12,9 +12,9 @@ namespace {
 constexpr int kWaterAngle = 83;
 constexpr int kEthaneAtom = 55;
 
-// Chooses row in the open picker and presses OK, or cancels it when row is negative. The pause
-// is long enough to still be running when the picker closes, unless the test waits for it.
-QTimer* AnswerPicker(int row, const std::function<void()>& whileOpen = {}) {
+// Chooses row in the open picker and presses OK, or cancels it when row is negative; whileOpen
+// runs first, inside the picker's modal loop.
+std::unique_ptr<QTimer> AnswerPicker(int row, const std::function<void()>& whileOpen = {}) {
     return WhenModal<CSelectTrialDlg>([row, whileOpen](CSelectTrialDlg* dialog) {
         if (whileOpen)
             whileOpen();
@@ -42,7 +42,7 @@ private slots:
         f.View().m_nTrial = kWaterAngle;
         int randomCalls = 0;
         f.View().m_fnRandom = [&randomCalls] { return 8192 * ++randomCalls; };
-        AnswerPicker(kEthaneAtom);
+        const auto picker = AnswerPicker(kEthaneAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
 
         QCOMPARE(f.View().m_nTrial, kEthaneAtom);
@@ -66,7 +66,7 @@ private slots:
         f.View().BuildTrial(kWaterAngle);
         f.View().m_nTrial = kWaterAngle;
         f.View().m_bAnimate = true;
-        AnswerPicker(-1);
+        const auto picker = AnswerPicker(-1);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
         QCOMPARE(f.View().m_nTrial, kWaterAngle);
         QCOMPARE(f.View().m_molecule.m_strTrialName, QStringLiteral("Water Angle"));
@@ -82,7 +82,8 @@ private slots:
         f.Click(1);
         QCOMPARE(f.Doc().m_nTrialCount, 0);
         // The pause ends inside the picker's modal loop and builds its random trial (trial 0).
-        AnswerPicker(kEthaneAtom, [&f] { QTRY_COMPARE(f.Doc().m_nTrialCount, 1); });
+        const auto picker =
+            AnswerPicker(kEthaneAtom, [&f] { QTRY_COMPARE(f.Doc().m_nTrialCount, 1); });
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
         QCOMPARE(f.Doc().m_nTrialCount, 1);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
@@ -94,16 +95,22 @@ private slots:
     void pauseEndingAfterThePickerBuildsItsRandomTrial() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
-        f.Pane().m_nPauseMs = 300;
+        // Long enough never to end by itself during the test; the test ends it below.
+        f.Pane().m_nPauseMs = 60000;
         f.View().BuildTrial(kWaterAngle);
         f.Click(1);
-        AnswerPicker(kEthaneAtom);
+        const auto picker = AnswerPicker(kEthaneAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
         QCOMPARE(f.View().m_nTrial, kEthaneAtom);
+        QCOMPARE(f.Doc().m_nTrialCount, 0);
+        QVERIFY(!f.Button(0)->isEnabled());
+        // The pause's end, as its timer would deliver it.
+        QVERIFY(QMetaObject::invokeMethod(&f.Pane(), "OnTimer"));
         // The pause neither was cancelled nor waited for: its trial comes last and stays.
-        QTRY_COMPARE(f.Doc().m_nTrialCount, 1);
+        QCOMPARE(f.Doc().m_nTrialCount, 1);
         QCOMPARE(f.View().m_nTrial, 0);
         QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("3,4-dimethyl-1-pentene"));
+        QVERIFY(f.Button(0)->isEnabled());
     }
 };
 

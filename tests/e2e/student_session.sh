@@ -269,8 +269,13 @@ done
 step "Feedback"
 wait_until 15 "feedback window after the 11th answer" has_window Feedback
 feedback=$(visible_windows Feedback | head -n1)
-sleep 0.5
-import -window "$feedback" "$shots/feedback.png"
+# Drawn once its reaction-time bar shows: pure blue, which nothing else on screen has, and never
+# empty after real clicks.
+feedback_drawn() {
+    import -window "$feedback" "$shots/feedback.png"
+    convert "$shots/feedback.png" -format %c histogram:info:- | grep -i '#0000FF' >/dev/null
+}
+wait_until 10 "reaction-time bar in the feedback window" feedback_drawn
 keep_screenshot "$shots/feedback.png" feedback.png
 # Continue (196,269 50x14 of 253 x 290 dialog units).
 click_fraction "$feedback" 221 253 276 290
