@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -311,6 +312,8 @@ private slots:
         const QString page =
             QCoreApplication::applicationDirPath() + QStringLiteral("/quellix.html");
         QFile::remove(page);
+        // Other tests of this folder expect no page beside them, also when this one fails.
+        const auto removePage = qScopeGuard([&page] { QFile::remove(page); });
         QTest::keyClick(f.frame.get(), Qt::Key_F1);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().contains(QStringLiteral("quellix.html")));
@@ -322,7 +325,6 @@ private slots:
         file.close();
         QTest::keyClick(f.frame.get(), Qt::Key_F1);
         QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(page)}));
-        QFile::remove(page);
     }
 };
 
