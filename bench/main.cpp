@@ -40,11 +40,10 @@ constexpr int kFrameBlock = 10;
 constexpr int kReferenceWindowX = 820;
 
 int TrialIndex(const char16_t* name) {
-    for (int i = 0; i < kTrialCount; ++i) {
-        if (QString::fromUtf16(Trial(i).trialName) == QString::fromUtf16(name))
-            return i;
-    }
-    qFatal("no trial named %s", qPrintable(QString::fromUtf16(name)));
+    const int index = FindTrial(QString::fromUtf16(name));
+    if (index < 0)
+        qFatal("no trial named %s", qPrintable(QString::fromUtf16(name)));
+    return index;
 }
 
 void Progress(const QString& text) {

@@ -81,14 +81,6 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-int TrialIndex(const QString& trialName) {
-    for (int i = 0; i < kTrialCount; ++i) {
-        if (QString::fromUtf16(Trial(i).trialName) == trialName)
-            return i;
-    }
-    return -1;
-}
-
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons,
@@ -487,7 +479,7 @@ private slots:
         view.m_bAnimate = true;
         view.m_molecule.m_dRadiusH = 7;
 
-        view.BuildTrial(TrialIndex(QStringLiteral("Water Atom")));
+        view.BuildTrial(FindTrial(QStringLiteral("Water Atom")));
 
         QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
         QCOMPARE(view.m_fZoom, view.m_fHomeZoom);
@@ -517,7 +509,7 @@ private slots:
     void buildTrialIgnoresIndexesOutsideTheTable() {
         QFETCH(int, index);
         CMoleculeView view;
-        view.BuildTrial(TrialIndex(QStringLiteral("Water Angle")));
+        view.BuildTrial(FindTrial(QStringLiteral("Water Angle")));
         view.ZoomIn();
         view.m_dAngleX = 12;
         view.BuildTrial(index);
@@ -568,7 +560,7 @@ private slots:
         view.OnRotateUp();
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
-        view.BuildTrial(TrialIndex(QStringLiteral("Water Angle")));
+        view.BuildTrial(FindTrial(QStringLiteral("Water Angle")));
         QCOMPARE(view.m_molecule.m_listHighlightRods.size(), std::size_t(2));
     }
 

@@ -15,14 +15,6 @@ namespace {
 
 const QSize kSize(300, 300);
 
-int TrialIndex(const QString& trialName) {
-    for (int i = 0; i < kTrialCount; ++i) {
-        if (QString::fromUtf16(Trial(i).trialName) == trialName)
-            return i;
-    }
-    return -1;
-}
-
 bool IsBackground(QRgb c) {
     return std::abs(qRed(c) - 128) <= 1 && std::abs(qGreen(c) - 128) <= 1 &&
            std::abs(qBlue(c) - 128) <= 1;
@@ -80,7 +72,7 @@ private slots:
     }
     void backgroundIsMidGrey() {
         QFETCH(QString, trial);
-        const QImage image = RenderTrial(TrialIndex(trial), kSize);
+        const QImage image = RenderTrial(FindTrial(trial), kSize);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), kSize);
         const int w = image.width() - 1;
@@ -107,8 +99,8 @@ private slots:
         QFETCH(QString, atomTrial);
         QFETCH(double, angleX);
         const SRenderOptions pose{false, angleX, 0.0, 0.0};
-        const QImage angle = RenderTrial(TrialIndex(angleTrial), kSize, pose);
-        const QImage atom = RenderTrial(TrialIndex(atomTrial), kSize, pose);
+        const QImage angle = RenderTrial(FindTrial(angleTrial), kSize, pose);
+        const QImage atom = RenderTrial(FindTrial(atomTrial), kSize, pose);
         QVERIFY(!angle.isNull() && !atom.isNull());
         const int whiteBondsTurnedRed =
             CountWhere(angle, atom, [](QRgb a, QRgb b) { return IsWhitish(a) && IsRed(b); });
@@ -135,7 +127,7 @@ private slots:
         view.resize(kSize);
         view.show();
         QVERIFY(view.isValid());
-        view.BuildTrial(TrialIndex(QStringLiteral("Acetic Acid Angle A")));
+        view.BuildTrial(FindTrial(QStringLiteral("Acetic Acid Angle A")));
         for (const QChar c : switches) {
             if (c == QLatin1Char('T'))
                 view.ToggleLabels();
@@ -164,7 +156,7 @@ private slots:
         view.resize(kSize);
         view.show();
         QVERIFY(view.isValid());
-        view.BuildTrial(TrialIndex(QStringLiteral("Methane Atom")));
+        view.BuildTrial(FindTrial(QStringLiteral("Methane Atom")));
         const auto extent = [&view] {
             return Count(Grab(view), [](QRgb c) { return !IsBackground(c); });
         };

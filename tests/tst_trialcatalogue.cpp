@@ -379,6 +379,23 @@ private slots:
         QCOMPARE(scene.m_nCorrectAnswer, expected.answer);
     }
 
+    void foundByItsName_data() { AddTrialRows(); }
+    void foundByItsName() {
+        QFETCH(int, trial);
+        QCOMPARE(FindTrial(QString::fromUtf8(kExpected[trial].name)), trial);
+    }
+
+    void unknownNameFindsNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("picker label") << QStringLiteral("Water - Angle");
+        QTest::newRow("other case") << QStringLiteral("water angle");
+    }
+    void unknownNameFindsNothing() {
+        QFETCH(QString, name);
+        QCOMPARE(FindTrial(name), -1);
+    }
+
     // The picker lists the trial name with " - " before its question word.
     void labelFollowsTrialName_data() { AddTrialRows(); }
     void labelFollowsTrialName() {

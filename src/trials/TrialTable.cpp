@@ -207,6 +207,14 @@ const STrial& Trial(int index) {
     return kTrials[index];
 }
 
+int FindTrial(const QString& trialName) {
+    for (int i = 0; i < kTrialCount; ++i) {
+        if (trialName == QString::fromUtf16(kTrials[i].trialName))
+            return i;
+    }
+    return -1;
+}
+
 void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane) {
     const STrial& trial = Trial(index);
     scene.Empty();
