@@ -5,10 +5,10 @@
 # Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../installed_files.sh"
 build=$(cd "$1" && pwd)
 version=$2
 scratch=$build/deb-check
-app_id=org.brackwater.Quellix
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,22 +26,10 @@ echo "Package: $deb"
 
 # --- Files: path column of `dpkg-deb -c`, without the leading "./".
 dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6); print $6 }' >"$scratch/files"
-expected=(
-    usr/bin/quellix
-    usr/bin/quellix-models
-    usr/share/applications/$app_id.desktop
-    usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$app_id.svg
-    usr/share/quellix/quellix.html
-    usr/share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
-)
-for size in 16 24 32 48 64 128 256; do
-    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+for file in "${quellix_installed_files[@]}"; do
+    grep -qxF "usr/$file" "$scratch/files" || fail "the package lacks /usr/$file"
 done
-for file in "${expected[@]}"; do
-    grep -qxF "$file" "$scratch/files" || fail "the package lacks /$file"
-done
-echo "Files: all ${#expected[@]} expected files are in the package"
+echo "Files: all ${#quellix_installed_files[@]} expected files are in the package"
 
 # --- Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -1,0 +1,15 @@
+# The files an installation of Quellix holds, relative to its prefix; sourced by the install and
+# package checks.
+quellix_app_id=org.brackwater.Quellix
+quellix_installed_files=(
+    bin/quellix
+    bin/quellix-models
+    share/quellix/quellix.html
+    share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
+    share/applications/$quellix_app_id.desktop
+    share/metainfo/$quellix_app_id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$quellix_app_id.svg
+)
+for size in 16 24 32 48 64 128 256; do
+    quellix_installed_files+=("share/icons/hicolor/${size}x$size/apps/$quellix_app_id.png")
+done
