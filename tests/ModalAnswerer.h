@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -44,3 +45,10 @@ private:
     QTimer m_timer;
     QSet<QWidget*> m_answering;
 };
+
+// Lets the window system answer everything asked of it so far, then delivers what that posted:
+// a message queued by a resize is on screen, and answered, when this returns.
+inline void Settle() {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+}

@@ -74,13 +74,6 @@ void Frame(CMoleculeView& view) {
     view.grabFramebuffer();
 }
 
-// Lets the window system answer everything asked of it so far, then delivers what that posted:
-// a message queued by a resize is on screen, and answered, when this returns.
-void Settle() {
-    QGuiApplication::sync();
-    QCoreApplication::processEvents();
-}
-
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons,

@@ -16,17 +16,6 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 
-namespace {
-
-// Lets the X server answer everything asked of it so far, then delivers what that posted: a
-// message queued by a resize is on screen, and answered, when this returns.
-void Settle() {
-    QGuiApplication::sync();
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 class TestNoOpenGL : public QObject {
     Q_OBJECT
 

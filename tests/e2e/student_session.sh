@@ -101,14 +101,20 @@ new_window() {
 }
 
 # --- Reading screenshots.
-# Light pixels differ from the window background in the rings, the texts and the frames; the
-# rings are the only thin square outlines. Prints "centre-x centre-y diameter" per ring.
-find_rings() {
+# Lists, as ImageMagick's verbose connected components, the shapes of a screenshot that differ
+# from the window background (the colour at 1,1); they are the ones coloured gray(255).
+foreground_shapes() {
     local shot=$1 background
     background=$(convert "$shot" -format '%[pixel:p{1,1}]' info:)
     convert "$shot" -fill black -fuzz 5% -opaque "$background" -fill white +opaque black \
         -colorspace gray -threshold 1% -define connected-components:verbose=true \
-        -connected-components 8 null: |
+        -connected-components 8 null:
+}
+
+# Light pixels differ from the window background in the rings, the texts and the frames; the
+# rings are the only thin square outlines. Prints "centre-x centre-y diameter" per ring.
+find_rings() {
+    foreground_shapes "$1" |
         awk '$NF == "gray(255)" {
                  split($2, box, /[x+]/); w = box[1]; h = box[2]
                  if (w >= 24 && w - h <= 2 && h - w <= 2 && $4 < 0.3 * w * h)
@@ -286,11 +292,7 @@ answer 12 3
 # Prints "x y" of the menu bar's leftmost text, "File": the bar ends at the first line as wide
 # as the window.
 first_menu_item() {
-    local shot=$1 background
-    background=$(convert "$shot" -format '%[pixel:p{1,1}]' info:)
-    convert "$shot" -fill black -fuzz 5% -opaque "$background" -fill white +opaque black \
-        -colorspace gray -threshold 1% -define connected-components:verbose=true \
-        -connected-components 8 null: |
+    foreground_shapes "$1" |
         awk -v width="$main_width" '
             $NF == "gray(255)" {
                 split($2, box, /[x+]/)
