@@ -13,7 +13,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +86,20 @@ QList<int> AnswerNumbers(const QList<QStringList>& records) {
     return numbers;
 }
 
+// How many programs wait for the lock on the file at path, as the kernel lists them.
+int WaitingForTheLock(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino)) + ' ';
+    int waiting = 0;
+    for (const QByteArray& line : ReadAll(QStringLiteral("/proc/locks")).split('\n')) {
+        if (line.contains(" -> ") && line.contains(inode))
+            ++waiting;
+    }
+    return waiting;
+}
+
 } // namespace
 
 class TestResultsFile : public QObject {
@@ -110,7 +128,8 @@ private slots:
             << QStringList{"84", "Water Atom", "bonded_atoms", "2", "1", "0", "61.235"};
         QTest::newRow("hybridization")
             << 68 << 0 << 1.0
-            << QStringList{"68", "Methane Hybridization", "hybridization", "sp3", "sp3", "1", "1.000"};
+            << QStringList{"68",   "Methane Hybridization", "hybridization", "sp3", "sp3", "1",
+                           "1.000"};
     }
 
     void oneRowPerAnswer() {
@@ -255,8 +274,10 @@ private slots:
         QCOMPARE(f.results->UnwrittenRows(), 0);
         const QList<QStringList> records = ReadCsv(f.sink->m_stored);
         QCOMPARE(AnswerNumbers(records), QList<int>({1, 2, 3, 4}));
-        for (const QStringList& record : records)
+        for (const QStringList& record : records.mid(1)) {
             QCOMPARE(record.size(), kColumnCount);
+            QCOMPARE(record[0], kSessionText);
+        }
     }
 
     void reopenedAfterAFailure() {
@@ -329,9 +350,24 @@ private slots:
         QCOMPARE(AnswerNumbers(records), QList<int>({2, 3, 4}));
     }
 
-    // Two programs start on a new file at the same moment and append 500 rows each.
+    // Two programs start on a new file at the same moment and append 500 rows each. Held on
+    // the lock until both wait for it, they both find the file empty at once.
+    void twoProgramsAtOnce_data() {
+        QTest::addColumn<bool>("holdTheLock");
+        QTest::newRow("new file") << false;
+        QTest::newRow("empty file, both waiting for the lock") << true;
+    }
+
     void twoProgramsAtOnce() {
-        const QString path = Path(QStringLiteral("class.csv"));
+        QFETCH(bool, holdTheLock);
+        const QString path = Path(QStringLiteral("class-%1.csv").arg(holdTheLock));
+        int held = -1;
+        if (holdTheLock) {
+            held =
+                ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            QVERIFY(held >= 0);
+            QCOMPARE(::flock(held, LOCK_EX), 0);
+        }
         const QStringList students{QStringLiteral("Ann"), QStringLiteral("Ben")};
         constexpr int kRows = 500;
         std::vector<std::unique_ptr<QProcess>> programs;
@@ -346,6 +382,10 @@ private slots:
         for (auto& program : programs) {
             program->write("go\n");
             QVERIFY(program->waitForBytesWritten());
+        }
+        if (holdTheLock) {
+            QTRY_COMPARE(WaitingForTheLock(path), 2);
+            ::close(held);
         }
         for (auto& program : programs) {
             QVERIFY(program->waitForFinished(120000));
