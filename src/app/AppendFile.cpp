@@ -84,10 +84,6 @@ QString CAppendFile::Replaced() const {
 }
 
 qint64 CAppendFile::Append(const QByteArray& bytes, QString& reason) {
-    if (m_fd < 0) {
-        reason = SystemReason(EBADF);
-        return 0;
-    }
     reason = Replaced();
     if (!reason.isEmpty()) {
         Close();

@@ -55,15 +55,15 @@ SCommandLine Mistake(const QString& error) {
     return Action(SCommandLine::EAction::kError, error);
 }
 
+QString VersionText() {
+    return QStringLiteral("Quellix " QUELLIX_VERSION);
+}
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 } // namespace
-
-QString QuellixVersionText() {
-    return QStringLiteral("Quellix " QUELLIX_VERSION);
-}
 
 CCommandLine::CCommandLine() {
     m_parser.setApplicationDescription(
@@ -110,7 +110,7 @@ int CCommandLine::Report(const SCommandLine& line) const {
         Print(stdout, m_parser.helpText());
         return 0;
     case SCommandLine::EAction::kVersion:
-        Print(stdout, QuellixVersionText() + u'\n');
+        Print(stdout, VersionText() + u'\n');
         return 0;
     case SCommandLine::EAction::kError:
         Print(stderr, line.m_strError + QStringLiteral("\n\n") + m_parser.helpText());

@@ -32,6 +32,3 @@ public:
 private:
     QCommandLineParser m_parser;
 };
-
-// The program's version as --version and the about box give it.
-QString QuellixVersionText();
