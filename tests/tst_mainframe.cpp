@@ -46,10 +46,16 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("statusTip");
-        const QString zoomKey =
-            QKeySequence(Qt::KeypadModifier | Qt::Key_Plus).toString(QKeySequence::NativeText);
-        QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (" + zoomKey + ")"
+        QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (Num +)"
                                  << "Show a closer view of the molecule.";
+        QTest::newRow("zoom out") << ID_VIEW_ZOOM_OUT << "Zoom out (Num -)"
+                                  << "Show the molecule from farther away.";
+        QTest::newRow("labels") << ID_VIEW_LABELS << "Labels (Ctrl+L)"
+                                << "Show atom labels.";
+        QTest::newRow("start") << ID_ROTATION_START << "Start animation (Enter)"
+                               << "Start animation.";
+        QTest::newRow("stop") << ID_ROTATION_STOP << "Stop animation (Esc)"
+                              << "Stop animation.";
         QTest::newRow("home") << ID_ROTATION_HOME << "Home (Home)"
                               << "Show the molecule in its home orientation.";
         QTest::newRow("help") << ID_HELP_FINDER << "Help topics (F1)"
@@ -70,21 +76,24 @@ private slots:
 
     void tooltipRule_data() {
         QTest::addColumn<QString>("prompt");
-        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("menuText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("with key") << "Show atom labels.\nLabels" << QKeySequence("Ctrl+L")
-                                  << "Labels (" +
-                                         QKeySequence("Ctrl+L").toString(QKeySequence::NativeText) +
-                                         ")";
-        QTest::newRow("without key") << "Close the program.\nExit" << QKeySequence() << "Exit";
-        QTest::newRow("no tooltip part") << "Only a prompt." << QKeySequence("F1") << "";
+        QTest::newRow("with key") << "Show atom labels.\nLabels"
+                                  << "&Labels\tCtrl+L"
+                                  << "Labels (Ctrl+L)";
+        QTest::newRow("without key") << "Close the program.\nExit"
+                                     << "E&xit"
+                                     << "Exit";
+        QTest::newRow("no tooltip part") << "Only a prompt."
+                                         << "Help &topics\tF1"
+                                         << "";
     }
 
     void tooltipRule() {
         QFETCH(QString, prompt);
-        QFETCH(QKeySequence, key);
+        QFETCH(QString, menuText);
         QFETCH(QString, expected);
-        QCOMPARE(CFixedToolBar::ToolTipText(prompt, key), expected);
+        QCOMPARE(CFixedToolBar::ToolTipText(prompt, menuText), expected);
     }
 
     void keysActOnTheMoleculeView() {
