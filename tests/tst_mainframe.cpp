@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -220,6 +221,31 @@ private slots:
             QCOMPARE(f.View().width(), client - form - gap);
         } else {
             QVERIFY(f.Pane().width() >= form);
+        }
+    }
+
+    // A window shorter than the form: the pane scrolls it vertically, its column grows by the
+    // scroll bar so the form keeps its width, and every button can be scrolled to and clicked.
+    void shortWindowScrollsTheForm() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.View().BuildTrial(83);
+        f.frame->resize(1000, 300);
+        CControlView& pane = f.Pane();
+        QTRY_VERIFY(pane.height() < pane.FormHeight());
+        QTRY_VERIFY(pane.verticalScrollBar()->isVisible());
+        QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(pane.viewport()->width(), pane.FormWidth());
+        QCOMPARE(pane.width(), pane.FormWidth() + pane.verticalScrollBar()->width());
+        for (int i = 0; i < 4; ++i) {
+            CRoundButton* button = f.Button(i);
+            pane.ensureWidgetVisible(button, 0, 0);
+            const QRect circle(button->mapTo(pane.viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(pane.viewport()->rect().contains(circle), qPrintable(QString::number(i)));
+            const auto answers = f.Doc().m_responses.size();
+            f.Click(i);
+            QCOMPARE(f.Doc().m_responses.size(), answers + 1);
+            QTRY_VERIFY(button->isEnabled());
         }
     }
 

@@ -50,12 +50,13 @@ QRect Frame(const QWidget* window) {
     return window->windowHandle()->frameGeometry();
 }
 
-// What the screen shows in a window's frame, title bar included.
+// What the screen shows of a window, and the whole screen with it.
 QImage Screenshot(const QWidget* window) {
-    return window->screen()
-        ->grabWindow(0, Frame(window).x(), Frame(window).y(), Frame(window).width(),
-                     Frame(window).height())
-        .toImage();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+QImage WholeScreen(const QWidget* window) {
+    return window->screen()->grabWindow(0).toImage();
 }
 
 void Save(const QImage& image, const QString& what) {
@@ -174,11 +175,12 @@ private slots:
                                     .arg(pane.height())
                                     .arg(pane.FormHeight())
                                     .arg(Describe(Frame(frame.get())))));
+        QVERIFY(!fits || pane.viewport()->height() >= pane.FormHeight());
         QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
         QCOMPARE(pane.viewport()->width(), pane.FormWidth());
         // A few frames of the spinning molecule.
         QTRY_VERIFY(frame->MoleculeView().m_dLastDrawSeconds > 0.0);
-        Save(Screenshot(frame.get()), QStringLiteral("drill"));
+        Save(WholeScreen(frame.get()), QStringLiteral("drill"));
     }
 
     // Each button scrolled to where needed, then whole inside the pane and the window, and a
