@@ -161,10 +161,7 @@ private slots:
         const std::array<float, 16> before = f.View().m_fRotation;
         f.View().StartAnimation();
         f.View().grabFramebuffer();
-        const double turned = qRadiansToDegrees(std::acos(std::clamp(
-            double(before[0] * f.View().m_fRotation[0] + before[8] * f.View().m_fRotation[8]), -1.0,
-            1.0)));
-        QVERIFY2(turned < 1.0, qPrintable(QString::number(turned)));
+        QVERIFY2(f.TurnedSince(before) < 1.0, qPrintable(QString::number(f.TurnedSince(before))));
     }
 
     void recordStaysInStepWithTheCount() {
