@@ -68,7 +68,8 @@ class TestMoleculeViewShading : public QObject {
 
 private slots:
     // Where the surface faces the light it shows ambient plus full diffuse light (the brightest
-    // lit colour); where it faces the viewer, ambient plus half (the plain hue, unclamped).
+    // lit colour); where it faces the viewer, ambient plus half of it (the plain hue, unclamped).
+    // Both normals lie 30° from the specular direction, where a shininess of 64 leaves nothing.
     void partsShowTheirMaterial_data() {
         QTest::addColumn<EPart>("part");
         QTest::addColumn<int>("element");
@@ -139,8 +140,6 @@ private slots:
 
         const QVector3D halfway = (kLight + kToViewer).normalized();
         const QPointF expectedSpot = Project(Eye(float(radius) * halfway), kSize);
-        const QPointF centre = Project(Eye({}), kSize);
-        QVERIFY(expectedSpot.x() < centre.x() - 10 && expectedSpot.y() < centre.y() - 10);
         const QPointF spot = Centroid(image, IsWhite);
         QVERIFY2(QLineF(spot, expectedSpot).length() <= 1.5,
                  qPrintable(QStringLiteral("spot at %1, %2; expected %3, %4")

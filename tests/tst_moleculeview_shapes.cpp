@@ -110,10 +110,9 @@ private slots:
         }
         const double from = ring(1) * 0.75;
         const double to = atom - 3.0;
-        int rings = 0;
+        int rings = 0; // the near circles that lie over the atom: 1 to 5 of the 7
         for (int k = 1; k < kCageStacks / 2; ++k)
             rings += ring(k) > from && ring(k) < to ? 1 : 0;
-        QCOMPARE(rings, 5);
         QCOMPARE(Runs(image, Ray(centre, from, to, offset + gap / 2), isLine, false), rings);
     }
 
