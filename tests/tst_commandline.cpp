@@ -35,9 +35,18 @@ private slots:
         QTest::newRow("Qt's own option, then --help")
             << (kOffscreen + QStringList{"--help"}) << 0 << "Usage: "
             << "";
-        QTest::newRow("unknown option") << (kOffscreen + QStringList{"--bogus"}) << 2 << ""
+        QTest::newRow("Qt's own option with two dashes, then --version")
+            << QStringList{"--platform", "offscreen", "--version"} << 0 << "Quellix 4.0\n"
+            << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                         << "Unknown option 'bogus'.";
-        QTest::newRow("unknown short option") << (kOffscreen + QStringList{"-x"}) << 2 << ""
+        QTest::newRow("Qt's own options, then an unknown one")
+            << QStringList{"-style=fusion", "-reverse", "-display", ":99", "--bogus"} << 2 << ""
+            << "Unknown option 'bogus'.";
+        QTest::newRow("unknown option with a platform")
+            << (kOffscreen + QStringList{"--bogus"}) << 2 << ""
+            << "Unknown option 'bogus'.";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << ""
                                               << "Unknown option 'x'.";
         QTest::newRow("unexpected argument") << QStringList{"results.csv"} << 2 << ""
                                              << "Unexpected argument 'results.csv'.";

@@ -41,6 +41,51 @@ const SOption kOptions[] = {
      &SCommandLine::m_strStudent, &CheckStudentName, "results"},
 };
 
+// Qt's own options, as its GUI application, widgets and X11 platform take them out of the
+// arguments; a value follows in the next argument or after '=' (only after it for the QML
+// debugger).
+struct SQtOption {
+    const char* name;
+    bool hasValue;
+};
+
+const SQtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"qmljsdebugger", false},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+const SQtOption* FindQtOption(const QString& argument) {
+    // Qt takes -name and --name alike.
+    QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(2) : argument.mid(1);
+    name = name.section(u'=', 0, 0);
+    for (const SQtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
@@ -65,6 +110,26 @@ void Print(std::FILE* stream, const QString& text) {
 
 } // namespace
 
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--")) {
+            own << arguments.mid(i);
+            break;
+        }
+        const SQtOption* option =
+            i > 0 && argument.startsWith(u'-') ? FindQtOption(argument) : nullptr;
+        if (!option) {
+            own << argument;
+            continue;
+        }
+        if (option->hasValue && !argument.contains(u'='))
+            ++i;
+    }
+    return own;
+}
+
 CCommandLine::CCommandLine() {
     m_parser.setApplicationDescription(
         tr("Quellix, a drill in reading the 3D geometry of molecules."));
@@ -76,11 +141,8 @@ CCommandLine::CCommandLine() {
 }
 
 SCommandLine CCommandLine::Parse(const QStringList& arguments) {
-    if (!m_parser.parse(arguments)) {
-        SCommandLine line = Mistake(m_parser.errorText());
-        line.m_bUnknownOptions = !m_parser.unknownOptionNames().isEmpty();
-        return line;
-    }
+    if (!m_parser.parse(arguments))
+        return Mistake(m_parser.errorText());
     if (m_parser.isSet(kHelp))
         return Action(SCommandLine::EAction::kHelp);
     if (m_parser.isSet(kVersion))

@@ -10,10 +10,9 @@ struct SCommandLine {
     enum class EAction { kRun, kHelp, kVersion, kError };
 
     EAction m_eAction = EAction::kRun;
-    QString m_strError;             // the mistake, for kError
-    bool m_bUnknownOptions = false; // some may be Qt's own, which QGuiApplication takes out
-    QString m_strResults;           // --results FILE; empty: the answers stay in memory only
-    QString m_strStudent;           // --student NAME
+    QString m_strError;   // the mistake, for kError
+    QString m_strResults; // --results FILE; empty: the answers stay in memory only
+    QString m_strStudent; // --student NAME
 };
 
 // The program's own options. Qt's (-platform, -display, -style, ...) are not among them: the
@@ -32,3 +31,8 @@ public:
 private:
     QCommandLineParser m_parser;
 };
+
+// The arguments without the options that Qt's GUI application takes for itself (-platform NAME,
+// -style=NAME, -reverse, ...), so that the program's own can be checked before a display is
+// opened.
+QStringList WithoutQtOptions(const QStringList& arguments);

@@ -16,16 +16,16 @@ QStringList Arguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     CCommandLine commandLine;
-    // Help, the version and a mistake in the program's own options need no display. An unknown
-    // option may be one of Qt's, which only the GUI application knows and takes out.
-    const SCommandLine early = commandLine.Parse(Arguments(argc, argv));
-    if (early.m_eAction != SCommandLine::EAction::kRun && !early.m_bUnknownOptions) {
+    // Help, the version and a mistake need no display: Qt's own options are set aside, here and
+    // after the GUI application (which takes those of its platform) has started.
+    const SCommandLine early = commandLine.Parse(WithoutQtOptions(Arguments(argc, argv)));
+    if (early.m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
         return commandLine.Report(early);
     }
 
     QApplication application(argc, argv);
-    const SCommandLine line = commandLine.Parse(QCoreApplication::arguments());
+    const SCommandLine line = commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()));
     if (line.m_eAction != SCommandLine::EAction::kRun)
         return commandLine.Report(line);
 
