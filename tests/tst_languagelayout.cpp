@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
-#include <QStyle>
 #include <QtTest>
 
 #include <functional>
@@ -57,10 +56,8 @@ void CheckFits(QWidget* window) {
             const QString text = label->buddy() ? Shown(label->text()) : label->text();
             QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= box.width(), qPrintable(name));
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(Shown(button->text())) + margins <=
-                         box.width(),
-                     qPrintable(name));
+            // What the style needs for the text and the button's margins.
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
         }
     }
 }
