@@ -46,7 +46,7 @@ step() { echo "--- [${SECONDS}s] $*"; }
 locale=${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}
 case ${locale:0:2} in
 de)
-    instructions_title=Anleitung feedback_title='R.{1,2}ckmeldung'
+    instructions_title=Anleitung feedback_title='R.*ckmeldung'
     questions=("Winkel zwischen den Bindungen" "Atome sind an das Atom gebunden"
         "Hybridisierung hat das Atom")
     ocr_language=deu
