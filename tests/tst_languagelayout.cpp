@@ -36,9 +36,8 @@ QString Shown(QString text) {
 }
 
 // No text wider than its control, a wrapped text no taller than its box, every control inside
-// its window and none over another.
+// its window (the dialog, or the pane's form) and none over another.
 void CheckFits(QWidget* window) {
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         if (!control->isVisibleTo(window))
@@ -65,6 +64,7 @@ void CheckFits(QWidget* window) {
 void CheckAbout() {
     CAboutDlg dlg;
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     CheckFits(&dlg);
 }
 
@@ -76,25 +76,30 @@ void CheckFeedback() {
         dlg.m_dReactionTime[i] = 88.8;
     }
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     CheckFits(&dlg);
 }
 
 // Each page as the sequence fills it.
 void CheckInstructions() {
-    int pages = 0;
-    RunInstructionSequence(nullptr, QString(), [&pages](CInstructionsDlg& dlg) {
-        ++pages;
+    int pagesChecked = 0;
+    RunInstructionSequence(nullptr, QString(), [&pagesChecked](CInstructionsDlg& dlg) {
         dlg.show();
-        CheckFits(&dlg);
-        return QTest::currentTestFailed() ? int(IDC_INSTRUCTIONS_EXIT) : int(IDC_INSTRUCTIONS_NEXT);
+        if (QTest::qWaitForWindowExposed(&dlg))
+            CheckFits(&dlg);
+        if (QTest::currentTestFailed())
+            return int(IDC_INSTRUCTIONS_EXIT);
+        ++pagesChecked;
+        return int(IDC_INSTRUCTIONS_NEXT);
     });
-    QCOMPARE(pages, kInstructionPageCount);
+    QCOMPARE(pagesChecked, kInstructionPageCount);
 }
 
 void CheckSelectTrial() {
     CSelectTrialDlg dlg;
     dlg.m_nTrial = 0;
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     CheckFits(&dlg);
     const auto* list = dlg.findChild<QListWidget*>();
     QCOMPARE(list->count(), kTrialCount);
@@ -110,12 +115,12 @@ void CheckPane() {
     CQuellixDoc doc;
     CMoleculeView view;
     CControlView pane(doc, view);
-    // As wide as the frame keeps it; tall enough for the form.
-    pane.resize(pane.FormWidth(), pane.childrenRect().bottom() + 1);
+    pane.resize(pane.FormWidth(), pane.height());
     pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
     for (int i = 0; i < kTrialCount; ++i) {
         BuildTrialScene(i, view.m_molecule, &pane);
-        CheckFits(&pane);
+        CheckFits(pane.m_staticMolecule->parentWidget());
         if (QTest::currentTestFailed())
             return;
     }

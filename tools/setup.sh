@@ -12,7 +12,7 @@ quellix_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl1-mesa-dri fonts-liberation
     libqt6svg6
-    xvfb xauth
+    xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file
     tesseract-ocr tesseract-ocr-deu
 )
