@@ -85,8 +85,9 @@ void CheckInstructions() {
     int pagesChecked = 0;
     RunInstructionSequence(nullptr, QString(), [&pagesChecked](CInstructionsDlg& dlg) {
         dlg.show();
-        if (QTest::qWaitForWindowExposed(&dlg))
-            CheckFits(&dlg);
+        if (!QTest::qWaitForWindowExposed(&dlg))
+            return int(IDC_INSTRUCTIONS_EXIT);
+        CheckFits(&dlg);
         if (QTest::currentTestFailed())
             return int(IDC_INSTRUCTIONS_EXIT);
         ++pagesChecked;
