@@ -49,6 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLIX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: the SVG icon engine, the X11 platform
-# plugin, a software OpenGL driver for machines without a GPU, and the atom-label font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation")
+# plugin, a software OpenGL driver for machines without a GPU, the atom-label font, and Qt's own
+# translations (Yes, No and the key names in the student's language).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation, qt6-translations-l10n")
 include(CPack)

@@ -57,6 +57,15 @@ private slots:
         QTest::newRow("--student without --results")
             << QStringList{"--student", "Jo"} << 2 << ""
             << "--student is only used together with --results.";
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx"} << 2 << ""
+            << "Unknown language 'xx'. Quellix speaks en, de, es, fr.";
+        QTest::newRow("a language by its locale name")
+            << QStringList{"--language", "de_DE"} << 2 << ""
+            << "Unknown language 'de_DE'. Quellix speaks en, de, es, fr.";
+        QTest::newRow("--language, then --version")
+            << QStringList{"--language", "fr", "--version"} << 0 << "Quellix 4.0\n"
+            << "";
         const QString control = QStringLiteral(
             "The student name must not contain control characters such as line breaks or tabs.");
         QTest::newRow("student name with a line feed")
@@ -115,7 +124,7 @@ private slots:
         for (const QRegularExpressionMatch& match : option.globalMatch(help))
             listed << match.captured(0).simplified().section(u' ', 0, -2);
         QCOMPARE(listed, QStringList({"-h, --help", "-v, --version", "--results <file>",
-                                      "--student <name>"}));
+                                      "--student <name>", "--language <code>"}));
         QVERIFY(!help.contains(QStringLiteral("platform")));
     }
 };

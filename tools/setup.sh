@@ -9,10 +9,12 @@ QUELLIX_BUILD=${QUELLIX_BUILD:-$QUELLIX_ROOT/build}
 quellix_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl1-mesa-dri fonts-liberation
     libqt6svg6
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file
+    tesseract-ocr tesseract-ocr-deu
 )
 
 quellix_install_packages() {

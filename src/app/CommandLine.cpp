@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Language.h"
+
 #include <cstdio>
 
 namespace {
@@ -29,6 +31,13 @@ QString CheckStudentName(const QString& name) {
     return {};
 }
 
+QString CheckLanguage(const QString& code) {
+    if (!SupportedLanguages().contains(code))
+        return CCommandLine::tr("Unknown language '%1'. Quellix speaks %2.")
+            .arg(code, SupportedLanguages().join(QStringLiteral(", ")));
+    return {};
+}
+
 // New options are one more row here; their texts are the help's.
 const SOption kOptions[] = {
     {"results", QT_TRANSLATE_NOOP("CCommandLine", "file"),
@@ -39,6 +48,11 @@ const SOption kOptions[] = {
     {"student", QT_TRANSLATE_NOOP("CCommandLine", "name"),
      QT_TRANSLATE_NOOP("CCommandLine", "Write <name> in the student column of the results file."),
      &SCommandLine::m_strStudent, &CheckStudentName, "results"},
+    {"language", QT_TRANSLATE_NOOP("CCommandLine", "code"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Speak the language <code>: en, de, es or fr. Without it, the system's "
+                       "locale decides."),
+     &SCommandLine::m_strLanguage, &CheckLanguage, nullptr},
 };
 
 // Qt's own options, as its GUI application, widgets and X11 platform take them out of the
@@ -88,6 +102,7 @@ const SQtOption* FindQtOption(const QString& argument) {
 
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kLanguage = QStringLiteral("language");
 
 SCommandLine Action(SCommandLine::EAction action, const QString& error = QString()) {
     SCommandLine line;
@@ -164,6 +179,10 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments) {
         line.*option.value = value;
     }
     return line;
+}
+
+QString CCommandLine::RequestedLanguage() const {
+    return m_parser.isSet(kLanguage) ? m_parser.value(kLanguage) : QString();
 }
 
 int CCommandLine::Report(const SCommandLine& line) const {

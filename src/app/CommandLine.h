@@ -10,9 +10,10 @@ struct SCommandLine {
     enum class EAction { kRun, kHelp, kVersion, kError };
 
     EAction m_eAction = EAction::kRun;
-    QString m_strError;   // the mistake, for kError
-    QString m_strResults; // --results FILE; empty: the answers stay in memory only
-    QString m_strStudent; // --student NAME
+    QString m_strError;    // the mistake, for kError
+    QString m_strResults;  // --results FILE; empty: the answers stay in memory only
+    QString m_strStudent;  // --student NAME
+    QString m_strLanguage; // --language CODE; empty: the system's locale decides
 };
 
 // The program's own options. Qt's (-platform, -display, -style, ...) are not among them: the
@@ -24,6 +25,8 @@ public:
     CCommandLine();
 
     SCommandLine Parse(const QStringList& arguments);
+    // The --language value of the last parse, as given, whatever else was wrong with it.
+    QString RequestedLanguage() const;
     // Prints the help or the version to stdout, or the mistake and the usage to stderr, and
     // returns the exit status: 0, or 2 for a mistake.
     int Report(const SCommandLine& line) const;

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "MainFrame.h"
+#include "common/Translate.h"
 #include "res/ResourceIds.h"
 #include "view/MoleculeView.h"
 
@@ -16,29 +17,39 @@ using V = CMoleculeView;
 const std::vector<SCommand>& Commands() {
     // clang-format off
     static const std::vector<SCommand> kCommands{
-        {ID_APP_EXIT, u"E&xit"_qs, u"Close the program’s window and quit the program.\nExit"_qs, {},
+        {ID_APP_EXIT, QX_TRANSLATE_NOOP("Commands", "E&xit"),
+         QX_TRANSLATE_NOOP("Commands", "Close the program’s window and quit the program.\nExit"), {},
          &F::OnAppExit, nullptr, false, {}},
-        {ID_VIEW_ZOOM_IN, u"Zoom &in\tNum +"_qs, u"Show a closer view of the molecule.\nZoom in"_qs,
+        {ID_VIEW_ZOOM_IN, QX_TRANSLATE_NOOP("Commands", "Zoom &in\tNum +"),
+         QX_TRANSLATE_NOOP("Commands", "Show a closer view of the molecule.\nZoom in"),
          u":/toolbar/zoom-in.svg"_qs, nullptr, &V::ZoomIn, false, {Qt::KeypadModifier | Qt::Key_Plus}},
-        {ID_VIEW_ZOOM_OUT, u"Zoom &out\tNum -"_qs, u"Show the molecule from farther away.\nZoom out"_qs,
+        {ID_VIEW_ZOOM_OUT, QX_TRANSLATE_NOOP("Commands", "Zoom &out\tNum -"),
+         QX_TRANSLATE_NOOP("Commands", "Show the molecule from farther away.\nZoom out"),
          u":/toolbar/zoom-out.svg"_qs, nullptr, &V::ZoomOut, false, {Qt::KeypadModifier | Qt::Key_Minus}},
-        {ID_VIEW_LABELS, u"&Labels\tCtrl+L"_qs, u"Show atom labels.\nLabels"_qs,
+        {ID_VIEW_LABELS, QX_TRANSLATE_NOOP("Commands", "&Labels\tCtrl+L"),
+         QX_TRANSLATE_NOOP("Commands", "Show atom labels.\nLabels"),
          u":/toolbar/labels.svg"_qs, &F::OnLabels, nullptr, true, {Qt::CTRL | Qt::Key_L}},
-        {ID_VIEW_TOOLBAR, u"&Toolbar\tCtrl+T"_qs, u"Show the toolbar.\nShow toolbar"_qs, {},
+        {ID_VIEW_TOOLBAR, QX_TRANSLATE_NOOP("Commands", "&Toolbar\tCtrl+T"),
+         QX_TRANSLATE_NOOP("Commands", "Show the toolbar.\nShow toolbar"), {},
          &F::OnViewToolbar, nullptr, true, {Qt::CTRL | Qt::Key_T}},
-        {ID_VIEW_STATUS_BAR, u"&Status bar\tCtrl+S"_qs, u"Show the status bar.\nShow status bar"_qs, {},
+        {ID_VIEW_STATUS_BAR, QX_TRANSLATE_NOOP("Commands", "&Status bar\tCtrl+S"),
+         QX_TRANSLATE_NOOP("Commands", "Show the status bar.\nShow status bar"), {},
          &F::OnViewStatusBar, nullptr, true, {Qt::CTRL | Qt::Key_S}},
-        {ID_ROTATION_START, u"&Start animation\tEnter"_qs, u"Start animation.\nStart animation"_qs,
+        {ID_ROTATION_START, QX_TRANSLATE_NOOP("Commands", "&Start animation\tEnter"),
+         QX_TRANSLATE_NOOP("Commands", "Start animation.\nStart animation"),
          u":/toolbar/start-animation.svg"_qs, nullptr, &V::StartAnimation, false,
          {QKeyCombination(Qt::Key_Return), Qt::KeypadModifier | Qt::Key_Enter}},
-        {ID_ROTATION_STOP, u"Sto&p animation\tEsc"_qs, u"Stop animation.\nStop animation"_qs,
+        {ID_ROTATION_STOP, QX_TRANSLATE_NOOP("Commands", "Sto&p animation\tEsc"),
+         QX_TRANSLATE_NOOP("Commands", "Stop animation.\nStop animation"),
          u":/toolbar/stop-animation.svg"_qs, nullptr, &V::StopAnimation, false, {QKeyCombination(Qt::Key_Escape)}},
-        {ID_ROTATION_HOME, u"&Home\tHome"_qs, u"Show the molecule in its home orientation.\nHome"_qs,
+        {ID_ROTATION_HOME, QX_TRANSLATE_NOOP("Commands", "&Home\tHome"),
+         QX_TRANSLATE_NOOP("Commands", "Show the molecule in its home orientation.\nHome"),
          u":/toolbar/home.svg"_qs, nullptr, &V::GoHome, false, {QKeyCombination(Qt::Key_Home)}},
-        {ID_HELP_FINDER, u"Help &topics\tF1"_qs, u"Display the program’s Help topics.\nHelp topics"_qs,
+        {ID_HELP_FINDER, QX_TRANSLATE_NOOP("Commands", "Help &topics\tF1"),
+         QX_TRANSLATE_NOOP("Commands", "Display the program’s Help topics.\nHelp topics"),
          u":/toolbar/help.svg"_qs, &F::OnHelpFinder, nullptr, false, {QKeyCombination(Qt::Key_F1)}},
-        {ID_APP_ABOUT, u"&About Quellix"_qs,
-         u"Display the program’s version number and copyright notice.\nAbout Quellix"_qs, {},
+        {ID_APP_ABOUT, QX_TRANSLATE_NOOP("Commands", "&About Quellix"),
+         QX_TRANSLATE_NOOP("Commands", "Display the program’s version number and copyright notice.\nAbout Quellix"), {},
          &F::OnAppAbout, nullptr, false, {}},
         {ID_ROTATE_LEFT, {}, {}, {}, nullptr, &V::OnRotateLeft, false, {QKeyCombination(Qt::Key_Left)}},
         {ID_ROTATE_LEFT_FINE, {}, {}, {}, nullptr, &V::OnRotateLeftFine, false, {Qt::CTRL | Qt::Key_Left}},
@@ -68,12 +79,13 @@ const SCommand& Command(int id) {
 
 const std::vector<SMenu>& Menus() {
     static const std::vector<SMenu> kMenus{
-        {u"&File"_qs, {ID_APP_EXIT}},
-        {u"&View"_qs,
+        {QX_TRANSLATE_NOOP("Commands", "&File"), {ID_APP_EXIT}},
+        {QX_TRANSLATE_NOOP("Commands", "&View"),
          {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, kSeparator, ID_VIEW_LABELS, kSeparator,
           ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
-        {u"&Rotation"_qs, {ID_ROTATION_START, ID_ROTATION_STOP, kSeparator, ID_ROTATION_HOME}},
-        {u"&Help"_qs, {ID_HELP_FINDER, kSeparator, ID_APP_ABOUT}},
+        {QX_TRANSLATE_NOOP("Commands", "&Rotation"),
+         {ID_ROTATION_START, ID_ROTATION_STOP, kSeparator, ID_ROTATION_HOME}},
+        {QX_TRANSLATE_NOOP("Commands", "&Help"), {ID_HELP_FINDER, kSeparator, ID_APP_ABOUT}},
     };
     return kMenus;
 }

@@ -13,9 +13,10 @@ class CMoleculeView;
 // operation; the others name the frame's handler.
 struct SCommand {
     int id;
-    QString text;   // menu text; after a tab, the key as the menu shows it
-    QString prompt; // empty for commands without a prompt
-    QString icon;   // resource path of the toolbar image; empty for none
+    // In English, as marked for translation; null for commands without them.
+    const char16_t* text;   // menu text; after a tab, the key as the menu shows it
+    const char16_t* prompt; // "status prompt\ntooltip"
+    QString icon;           // resource path of the toolbar image; empty for none
     void (CMainFrame::*frameHandler)();
     void (CMoleculeView::*viewHandler)();
     bool checkable;
@@ -24,7 +25,7 @@ struct SCommand {
 
 // A menu: its title and its command ids, where kSeparator stands for a separator.
 struct SMenu {
-    QString title;
+    const char16_t* title; // in English, as marked for translation
     std::vector<int> items;
 };
 

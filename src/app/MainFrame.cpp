@@ -1,7 +1,9 @@
 #include "MainFrame.h"
 
 #include "CommandTable.h"
+#include "Language.h"
 #include "common/DataFiles.h"
+#include "common/Translate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FixedSplitterWnd.h"
 #include "dialogs/FixedToolBar.h"
@@ -120,10 +122,12 @@ void CMainFrame::CreateCommands() {
     for (const SCommand& command : Commands()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::number(command.id));
-        if (!command.text.isEmpty())
-            action->setText(command.text);
-        const qsizetype lineFeed = command.prompt.indexOf(QLatin1Char('\n'));
-        action->setStatusTip(command.prompt.left(lineFeed));
+        if (command.text)
+            action->setText(Translate("Commands", command.text));
+        if (command.prompt) {
+            const QString prompt = Translate("Commands", command.prompt);
+            action->setStatusTip(prompt.left(prompt.indexOf(QLatin1Char('\n'))));
+        }
         if (!command.icon.isEmpty())
             action->setIcon(QIcon(command.icon));
         action->setCheckable(command.checkable);
@@ -155,7 +159,7 @@ void CMainFrame::CreateCommands() {
 
 void CMainFrame::CreateMenus() {
     for (const SMenu& menu : Menus()) {
-        QMenu* popup = menuBar()->addMenu(menu.title);
+        QMenu* popup = menuBar()->addMenu(Translate("Commands", menu.title));
         for (int id : menu.items) {
             if (id == kSeparator)
                 popup->addSeparator();
@@ -166,14 +170,14 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_wndToolBar = new CFixedToolBar(QStringLiteral("Toolbar"), this);
+    m_wndToolBar = new CFixedToolBar(tr("Toolbar"), this);
     m_wndToolBar->setObjectName(QStringLiteral("Toolbar"));
     m_wndToolBar->setIconSize(QSize(16, 16));
     for (int id : ToolbarItems()) {
         if (id == kSeparator)
             m_wndToolBar->addSeparator();
         else
-            m_wndToolBar->AddCommand(Action(id), Command(id).prompt);
+            m_wndToolBar->AddCommand(Action(id), Translate("Commands", Command(id).prompt));
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     // The toolbar can also be closed from its context menu; keep the check mark in step.
@@ -185,7 +189,7 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateStatusBar() {
     // The idle text is a normal widget: hover prompts cover it while they show.
-    auto* idle = new QLabel(QStringLiteral("For Help, press F1."), statusBar());
+    auto* idle = new QLabel(tr("For Help, press F1."), statusBar());
     statusBar()->addWidget(idle, 1);
 }
 
@@ -283,15 +287,15 @@ void CMainFrame::OnViewStatusBar() {
 }
 
 void CMainFrame::OnHelpFinder() {
-    const QString path = FindDataFile(kHelpPage);
+    const QString path = LocalizedFile(DataDirectory(), kHelpPage);
     if (!QFileInfo::exists(path)) {
-        m_fnMessage(this, QStringLiteral("The help page %1 could not be found.")
-                              .arg(QDir::toNativeSeparators(path)));
+        m_fnMessage(this,
+                    tr("The help page %1 could not be found.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!m_fnOpenUrl(QUrl::fromLocalFile(path)))
-        m_fnMessage(this, QStringLiteral("The help page %1 could not be opened: no program to "
-                                         "show web pages was found.")
+        m_fnMessage(this, tr("The help page %1 could not be opened: no program to show web pages "
+                             "was found.")
                               .arg(QDir::toNativeSeparators(path)));
 }
 

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Language.h"
 #include "QuellixApp.h"
 
 #include <QApplication>
@@ -15,16 +16,21 @@ QStringList Arguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CCommandLine commandLine;
     // Help, the version and a mistake need no display: Qt's own options are set aside, here and
     // after the GUI application (which takes those of its platform) has started.
-    const SCommandLine early = commandLine.Parse(WithoutQtOptions(Arguments(argc, argv)));
+    const QStringList arguments = WithoutQtOptions(Arguments(argc, argv));
+    CCommandLine firstLook;
+    const SCommandLine early = firstLook.Parse(arguments);
     if (early.m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
-        return commandLine.Report(early);
+        InstallLanguage(firstLook.RequestedLanguage());
+        CCommandLine commandLine; // its texts in that language
+        return commandLine.Report(commandLine.Parse(arguments));
     }
 
     QApplication application(argc, argv);
+    InstallLanguage(early.m_strLanguage);
+    CCommandLine commandLine;
     const SCommandLine line = commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()));
     if (line.m_eAction != SCommandLine::EAction::kRun)
         return commandLine.Report(line);

@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "LinkButton.h"
 #include "TemplateControls.h"
+#include "common/Translate.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
@@ -21,15 +22,21 @@ struct SAboutText {
 };
 
 const SAboutText kTexts[] = {
-    {{34, 7, 40, 8}, u"Quellix", false},
-    {{34, 22, 41, 8}, u"Version 4.0", false},
+    {{34, 7, 40, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Quellix"), false},
+    {{34, 22, 41, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Version 4.0"), false},
     {{34, 37, 215, 16},
-     u"Copyright © The Quellix developers. Provided as it is, without any warranty.",
+     QX_TRANSLATE_NOOP(
+         "CAboutDlg",
+         "Copyright © The Quellix developers. Provided as it is, without any warranty."),
      true},
-    {{34, 67, 180, 8}, u"Please send questions, comments, and suggestions to:", false},
+    {{34, 67, 180, 8},
+     QX_TRANSLATE_NOOP("CAboutDlg", "Please send questions, comments, and suggestions to:"),
+     false},
     {{34, 118, 215, 32},
-     u"Quellix grew out of classroom practice with molecular models. Our thanks go to the "
-     u"students and teachers whose questions and suggestions shaped the drill.",
+     QX_TRANSLATE_NOOP(
+         "CAboutDlg",
+         "Quellix grew out of classroom practice with molecular models. Our thanks go "
+         "to the students and teachers whose questions and suggestions shaped the drill."),
      true},
 };
 
@@ -43,8 +50,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : CTemplateDialog(parent), m_strContactName(QStringLiteral(QUELLIX_CONTACT_NAME)),
       m_strContactEmail(QStringLiteral(QUELLIX_CONTACT_EMAIL)),
       m_fnOpenUrl(&QDesktopServices::openUrl) {
-    const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("About Quellix"), 256, 186);
-    auto* ok = CreatePushButton(this, units, {199, 165, 50, 14}, QStringLiteral("OK"), IDOK, true);
+    const CDialogUnits units = SetUpTemplateDialog(this, tr("About Quellix"), 256, 186);
+    auto* ok = CreatePushButton(this, units, {199, 165, 50, 14}, tr("OK"), IDOK, true);
     connect(ok, &QPushButton::clicked, this, [this] { done(IDOK); });
 
     auto* icon = new QLabel(this);
@@ -52,7 +59,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(QApplication::windowIcon().pixmap(kIconPixels));
 
     for (const SAboutText& text : kTexts)
-        CreateStatic(this, units, text.dlu, QString::fromUtf16(text.text), Qt::AlignLeft, 0,
+        CreateStatic(this, units, text.dlu, Translate("CAboutDlg", text.text), Qt::AlignLeft, 0,
                      text.wraps);
     // As wide as the lines above, so that a longer name still shows whole.
     m_pContactName = CreateStatic(this, units, {34, 82, 215, 8}, QString());
@@ -70,6 +77,6 @@ void CAboutDlg::OnInitDialog() {
     m_pContactName->setText(m_strContactName);
     m_url = MailtoUrl(m_strContactEmail);
     m_pLink->setText(m_strContactEmail);
-    m_pLink->setToolTip(QStringLiteral("Send e-mail to %1").arg(m_strContactName));
+    m_pLink->setToolTip(tr("Send e-mail to %1").arg(m_strContactName));
     m_pLink->resize(m_pLink->sizeHint());
 }

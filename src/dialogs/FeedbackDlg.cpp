@@ -3,11 +3,14 @@
 #include "DialogUnits.h"
 #include "FeedbackBar.h"
 #include "TemplateControls.h"
+#include "app/Language.h"
 #include "app/QuellixDoc.h"
 #include "common/BoldFont.h"
+#include "common/Translate.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -26,16 +29,16 @@ struct SFixedText {
 
 // clang-format off
 const SFixedText kFixedTexts[] = {
-    {{50, 7, 196, 8},   Qt::AlignLeft,  u"Accuracy (percent correct)", IDC_ACCURACY_TITLE},
-    {{7, 22, 24, 8},    Qt::AlignLeft,  u"Block:",                     0},
-    {{7, 34, 36, 8},    Qt::AlignRight, u"100 %",                      IDC_ACCURACY_TOP},
-    {{7, 106, 36, 8},   Qt::AlignRight, u"0 %",                        IDC_ACCURACY_BOTTOM},
-    {{7, 118, 25, 8},   Qt::AlignLeft,  u"Value:",                     0},
-    {{50, 135, 196, 8}, Qt::AlignLeft,  u"Reaction time (seconds)",    IDC_TIME_TITLE},
-    {{7, 150, 24, 8},   Qt::AlignLeft,  u"Block:",                     0},
-    {{7, 162, 36, 8},   Qt::AlignRight, u"15 sec",                     IDC_TIME_TOP},
-    {{7, 234, 36, 8},   Qt::AlignRight, u"0 sec",                      IDC_TIME_BOTTOM},
-    {{7, 246, 25, 8},   Qt::AlignLeft,  u"Value:",                     0},
+    {{50, 7, 196, 8},   Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Accuracy (percent correct)"), IDC_ACCURACY_TITLE},
+    {{7, 22, 24, 8},    Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Block:"),                     0},
+    {{7, 34, 36, 8},    Qt::AlignRight, QX_TRANSLATE_NOOP("CFeedbackDlg", "100 %"),                      IDC_ACCURACY_TOP},
+    {{7, 106, 36, 8},   Qt::AlignRight, QX_TRANSLATE_NOOP("CFeedbackDlg", "0 %"),                        IDC_ACCURACY_BOTTOM},
+    {{7, 118, 25, 8},   Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Value:"),                     0},
+    {{50, 135, 196, 8}, Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Reaction time (seconds)"),    IDC_TIME_TITLE},
+    {{7, 150, 24, 8},   Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Block:"),                     0},
+    {{7, 162, 36, 8},   Qt::AlignRight, QX_TRANSLATE_NOOP("CFeedbackDlg", "15 sec"),                     IDC_TIME_TOP},
+    {{7, 234, 36, 8},   Qt::AlignRight, QX_TRANSLATE_NOOP("CFeedbackDlg", "0 sec"),                      IDC_TIME_BOTTOM},
+    {{7, 246, 25, 8},   Qt::AlignLeft,  QX_TRANSLATE_NOOP("CFeedbackDlg", "Value:"),                     0},
 };
 // clang-format on
 
@@ -52,6 +55,12 @@ const SChartLayout kAccuracyLayout{22, 34, 118, IDC_ACCURACY_BLOCK_FIRST, IDC_AC
 const SChartLayout kTimeLayout{150, 162, 246, IDC_TIME_BLOCK_FIRST, IDC_TIME_BAR_FIRST,
                                IDC_TIME_VALUE_FIRST, QColor(0, 0, 255), kSecondsFactor};
 // clang-format on
+
+// printf's digits, with the decimal mark of the language the program speaks.
+QString Fixed(double value, int decimals) {
+    return QString::asprintf("%.*f", decimals, value)
+        .replace(QLatin1Char('.'), QLocale(CurrentLanguage()).decimalPoint());
+}
 
 int ColumnX(int slot) {
     return 50 + 20 * slot;
@@ -76,16 +85,16 @@ void CreateChart(QWidget* dialog, const CDialogUnits& units, const SChartLayout&
 } // namespace
 
 CFeedbackDlg::CFeedbackDlg(QWidget* parent) : CTemplateDialog(parent) {
-    const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Feedback"), 253, 290);
+    const CDialogUnits units = SetUpTemplateDialog(this, tr("Feedback"), 253, 290);
     for (const SFixedText& text : kFixedTexts)
-        CreateStatic(this, units, text.dlu, QString::fromUtf16(text.text), text.alignment, text.id);
+        CreateStatic(this, units, text.dlu, Translate("CFeedbackDlg", text.text), text.alignment,
+                     text.id);
     CreateChart(this, units, kAccuracyLayout, m_accuracy);
     CreateChart(this, units, kTimeLayout, m_time);
     CreateHorizontalLine(this, units, {7, 261, 239, 1});
-    auto* exitButton =
-        CreatePushButton(this, units, {7, 269, 50, 14}, QStringLiteral("E&xit"), IDCANCEL);
+    auto* exitButton = CreatePushButton(this, units, {7, 269, 50, 14}, tr("E&xit"), IDCANCEL);
     auto* continueButton =
-        CreatePushButton(this, units, {196, 269, 50, 14}, QStringLiteral("&Continue"), IDOK, true);
+        CreatePushButton(this, units, {196, 269, 50, 14}, tr("&Continue"), IDOK, true);
     connect(exitButton, &QPushButton::clicked, this, &CFeedbackDlg::reject);
     connect(continueButton, &QPushButton::clicked, this, [this] { done(IDOK); });
     continueButton->setFocus();
@@ -104,10 +113,10 @@ void CFeedbackDlg::FillCharts() {
         const QString block = QString::number(m_nBlockIndex[i] + 1);
         m_accuracy.blocks[i]->setText(block);
         m_accuracy.bars[i]->SetValue(m_dPercentCorrect[i]);
-        m_accuracy.values[i]->setText(QString::asprintf("%.0f", m_dPercentCorrect[i]));
+        m_accuracy.values[i]->setText(Fixed(m_dPercentCorrect[i], 0));
         m_time.blocks[i]->setText(block);
         m_time.bars[i]->SetValue(m_dReactionTime[i]);
-        m_time.values[i]->setText(QString::asprintf("%.1f", m_dReactionTime[i]));
+        m_time.values[i]->setText(Fixed(m_dReactionTime[i], 1));
     }
 }
 

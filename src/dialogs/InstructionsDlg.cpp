@@ -13,14 +13,13 @@
 #include <QWindow>
 
 CInstructionsDlg::CInstructionsDlg(QWidget* parent) : CTemplateDialog(parent) {
-    const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Instructions"), 435, 277);
+    const CDialogUnits units = SetUpTemplateDialog(this, tr("Instructions"), 435, 277);
     // Next comes first in the tab order and has the focus when the page opens.
-    m_pNext = CreatePushButton(this, units, {378, 256, 50, 14}, QStringLiteral("&Next >"),
+    m_pNext = CreatePushButton(this, units, {378, 256, 50, 14}, tr("&Next >"),
                                IDC_INSTRUCTIONS_NEXT, true);
-    m_pExit = CreatePushButton(this, units, {7, 256, 50, 14}, QStringLiteral("E&xit"),
-                               IDC_INSTRUCTIONS_EXIT);
-    m_pBack = CreatePushButton(this, units, {324, 256, 50, 14}, QStringLiteral("< &Back"),
-                               IDC_INSTRUCTIONS_BACK);
+    m_pExit = CreatePushButton(this, units, {7, 256, 50, 14}, tr("E&xit"), IDC_INSTRUCTIONS_EXIT);
+    m_pBack =
+        CreatePushButton(this, units, {324, 256, 50, 14}, tr("< &Back"), IDC_INSTRUCTIONS_BACK);
 
     m_pPicture = new CInstructionsPicture(this);
     m_pPicture->setGeometry(units.Rect(7, 9, 254, 232));

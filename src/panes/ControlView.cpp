@@ -2,6 +2,7 @@
 
 #include "app/QuellixDoc.h"
 #include "common/BoldFont.h"
+#include "common/Translate.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/RoundButton.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int kFormWidth = 174;
 constexpr int kFormHeight = 271;
 constexpr QRect kMoleculeName{7, 7, 160, 8};
-constexpr QRect kQuestion{7, 22, 160, 8};
+// A longer question wraps onto the lines above the first button.
+constexpr QRect kQuestion{7, 22, 160, 26};
 constexpr int kButtonX = 58;
 constexpr std::array<int, 4> kButtonY{52, 106, 160, 214};
 constexpr int kButtonWidth = 58;
@@ -45,7 +47,8 @@ CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* paren
 
     m_staticMolecule =
         CreateStatic(m_pForm, units, kMoleculeName, {}, Qt::AlignHCenter, IDC_MOLECULE_NAME);
-    m_staticQuestion = CreateStatic(m_pForm, units, kQuestion, {}, Qt::AlignHCenter, IDC_QUESTION);
+    m_staticQuestion =
+        CreateStatic(m_pForm, units, kQuestion, {}, Qt::AlignHCenter, IDC_QUESTION, true);
     for (int i = 0; i < 4; ++i) {
         auto* button = new CRoundButton(m_pForm);
         button->setObjectName(ControlName(IDC_ANSWER1 + i));
@@ -96,7 +99,7 @@ void CControlView::ShowHybridizationQuestion() {
 }
 
 void CControlView::ShowMoleculeName() {
-    m_staticMolecule->setText(m_view.m_molecule.m_strName);
+    m_staticMolecule->setText(Translate("Molecules", m_view.m_molecule.m_strName));
 }
 
 void CControlView::SetQuestion(int kind) {
@@ -104,7 +107,7 @@ void CControlView::SetQuestion(int kind) {
     if (m_nQuestionKind != kind) {
         m_nQuestionKind = kind;
         const SQuestionKind& question = QuestionKind(kind);
-        m_staticQuestion->setText(question.question);
+        m_staticQuestion->setText(Translate("Questions", question.question));
         for (int i = 0; i < 4; ++i)
             m_buttons[i]->setText(question.answers[i]);
     }

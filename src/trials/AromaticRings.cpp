@@ -86,7 +86,7 @@ void Build(CSceneBuilder& b) {
     AddRing(b, kRing);
 }
 } // namespace
-const SMoleculeModel kModel{u"Benzene", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Benzene"), Build};
 } // namespace benzene
 
 namespace pyridine {
@@ -105,7 +105,7 @@ void Build(CSceneBuilder& b) {
     AddRing(b, kRing);
 }
 } // namespace
-const SMoleculeModel kModel{u"Pyridine", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Pyridine"), Build};
 } // namespace pyridine
 
 namespace benzonitrile {
@@ -132,5 +132,5 @@ void Build(CSceneBuilder& b) {
     b.Triple(C7, N, kAlongX);
 }
 } // namespace
-const SMoleculeModel kModel{u"Benzonitrile", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Benzonitrile"), Build};
 } // namespace benzonitrile

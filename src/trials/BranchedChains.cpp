@@ -108,7 +108,7 @@ void Build(CSceneBuilder& b) {
     AddGroupBonds(b, kEthyl);
 }
 } // namespace
-const SMoleculeModel kModel{u"Methylbutane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Methylbutane"), Build};
 } // namespace methylbutane
 
 namespace dimethylpentene {
@@ -192,5 +192,5 @@ void Build(CSceneBuilder& b) {
     AddGroupBonds(b, kMethylOnC4);
 }
 } // namespace
-const SMoleculeModel kModel{u"3,4-dimethyl-1-pentene", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "3,4-dimethyl-1-pentene"), Build};
 } // namespace dimethylpentene

@@ -30,7 +30,7 @@ void Build(CSceneBuilder& b) {
     b.Single(O2, H4);
 }
 } // namespace
-const SMoleculeModel kModel{u"Acetic Acid", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Acetic Acid"), Build};
 } // namespace acetic_acid
 
 namespace acetone {
@@ -76,8 +76,8 @@ void BuildB(CSceneBuilder& b) {
                  {{{H4, 330, 72.5, 330}, {H5, 90, 169.5, 90}, {H6, 210, 72.5, 210}}});
 }
 } // namespace
-const SMoleculeModel kModelA{u"Acetone", BuildA};
-const SMoleculeModel kModelB{u"Acetone", BuildB};
+const SMoleculeModel kModelA{QX_TRANSLATE_NOOP("Molecules", "Acetone"), BuildA};
+const SMoleculeModel kModelB{QX_TRANSLATE_NOOP("Molecules", "Acetone"), BuildB};
 } // namespace acetone
 
 namespace dimethyl_ether {
@@ -109,7 +109,7 @@ void Build(CSceneBuilder& b) {
     b.Single(O, C2);
 }
 } // namespace
-const SMoleculeModel kModel{u"Dimethyl Ether", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Dimethyl Ether"), Build};
 } // namespace dimethyl_ether
 
 namespace aminopropanone {
@@ -156,5 +156,5 @@ void Build(CSceneBuilder& b) {
     b.Single(N, H7);
 }
 } // namespace
-const SMoleculeModel kModel{u"Aminopropanone", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Aminopropanone"), Build};
 } // namespace aminopropanone

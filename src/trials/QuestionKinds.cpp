@@ -1,15 +1,18 @@
 #include "QuestionKinds.h"
 
+#include "common/Translate.h"
+
 const SQuestionKind& QuestionKind(int kind) {
     static const std::array<SQuestionKind, kQuestionKindCount> kKinds{{
-        {QStringLiteral("How large is the angle between the bonds?"),
+        {QStringLiteral(
+             QX_TRANSLATE_NOOP("Questions", "How large is the angle between the bonds?")),
          {QStringLiteral("90°"), QStringLiteral("109°"), QStringLiteral("120°"),
           QStringLiteral("180°")},
          &IQuestionPane::ShowAngleQuestion},
-        {QStringLiteral("How many atoms are bonded to the atom?"),
+        {QStringLiteral(QX_TRANSLATE_NOOP("Questions", "How many atoms are bonded to the atom?")),
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
          &IQuestionPane::ShowBondedAtomsQuestion},
-        {QStringLiteral("What is the hybridization of the atom?"),
+        {QStringLiteral(QX_TRANSLATE_NOOP("Questions", "What is the hybridization of the atom?")),
          {QStringLiteral("sp3"), QStringLiteral("sp2"), QStringLiteral("sp"), QStringLiteral("p")},
          &IQuestionPane::ShowHybridizationQuestion},
     }};

@@ -10,7 +10,7 @@
 enum EQuestionKind : int { kAngleQuestion, kBondedAtomsQuestion, kHybridizationQuestion };
 
 struct SQuestionKind {
-    QString question;
+    QString question;               // in English; the pane shows its translation
     std::array<QString, 4> answers; // labels of the buttons 4141 to 4144
     void (IQuestionPane::*ask)();   // the pane's setter for this kind
 };

@@ -123,27 +123,33 @@ void Build(CSceneBuilder& b) {
     AddChair(b, R1, {});
 }
 } // namespace
-const SMoleculeModel kModel{u"Cyclohexane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Cyclohexane"), Build};
 } // namespace cyclohexane
 
 // Which two sites carry bromine decides the isomer and its conformer.
 
 namespace cis_1_2_dibromocyclohexane {
-const SMoleculeModel kModelA{u"Cis-1,2-dibromocyclohexane", BuildDibromo<H1b, H6b>};
-const SMoleculeModel kModelB{u"Cis-1,2-dibromocyclohexane", BuildDibromo<H1a, H2a>};
+const SMoleculeModel kModelA{QX_TRANSLATE_NOOP("Molecules", "Cis-1,2-dibromocyclohexane"),
+                             BuildDibromo<H1b, H6b>};
+const SMoleculeModel kModelB{QX_TRANSLATE_NOOP("Molecules", "Cis-1,2-dibromocyclohexane"),
+                             BuildDibromo<H1a, H2a>};
 } // namespace cis_1_2_dibromocyclohexane
 
 namespace cis_1_3_dibromocyclohexane {
-const SMoleculeModel kModelA{u"Cis-1,3-dibromocyclohexane", BuildDibromo<H1b, H5a>};
-const SMoleculeModel kModelB{u"Cis-1,3-dibromocyclohexane", BuildDibromo<H1a, H5b>};
+const SMoleculeModel kModelA{QX_TRANSLATE_NOOP("Molecules", "Cis-1,3-dibromocyclohexane"),
+                             BuildDibromo<H1b, H5a>};
+const SMoleculeModel kModelB{QX_TRANSLATE_NOOP("Molecules", "Cis-1,3-dibromocyclohexane"),
+                             BuildDibromo<H1a, H5b>};
 } // namespace cis_1_3_dibromocyclohexane
 
 namespace trans_1_2_dibromocyclohexane {
-const SMoleculeModel kModel{u"Trans-1,2-dibromocyclohexane", BuildDibromo<H1b, H6a>};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Trans-1,2-dibromocyclohexane"),
+                            BuildDibromo<H1b, H6a>};
 }
 
 namespace trans_1_3_dibromocyclohexane {
-const SMoleculeModel kModel{u"Trans-1,3-dibromocyclohexane", BuildDibromo<H1b, H5b>};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Trans-1,3-dibromocyclohexane"),
+                            BuildDibromo<H1b, H5b>};
 }
 
 namespace isopropylidenecyclohexane {
@@ -187,5 +193,5 @@ void Build(CSceneBuilder& b) {
         b.Single(C7, methyl.carbon);
 }
 } // namespace
-const SMoleculeModel kModel{u"Isopropylidenecyclohexane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Isopropylidenecyclohexane"), Build};
 } // namespace isopropylidenecyclohexane

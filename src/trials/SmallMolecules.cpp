@@ -12,7 +12,7 @@ void Build(CSceneBuilder& b) {
     b.Single(O, H2);
 }
 } // namespace
-const SMoleculeModel kModel{u"Water", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Water"), Build};
 } // namespace water
 
 namespace ammonia {
@@ -27,7 +27,7 @@ void Build(CSceneBuilder& b) {
     b.Single(N, H3);
 }
 } // namespace
-const SMoleculeModel kModel{u"Ammonia", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Ammonia"), Build};
 } // namespace ammonia
 
 namespace methane {
@@ -42,7 +42,7 @@ void Build(CSceneBuilder& b) {
         b.Single(C, h);
 }
 } // namespace
-const SMoleculeModel kModel{u"Methane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Methane"), Build};
 } // namespace methane
 
 namespace carbon_dioxide {
@@ -55,7 +55,7 @@ void Build(CSceneBuilder& b) {
     b.Double(C, O2, kAlongY);
 }
 } // namespace
-const SMoleculeModel kModel{u"Carbon Dioxide", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Carbon Dioxide"), Build};
 } // namespace carbon_dioxide
 
 namespace hydrogen_cyanide {
@@ -68,7 +68,7 @@ void Build(CSceneBuilder& b) {
     b.Single(C, H);
 }
 } // namespace
-const SMoleculeModel kModel{u"Hydrogen Cyanide", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Hydrogen Cyanide"), Build};
 } // namespace hydrogen_cyanide
 
 namespace acetylene {
@@ -86,7 +86,7 @@ void Build(CSceneBuilder& b) {
     b.Single(C2, H2);
 }
 } // namespace
-const SMoleculeModel kModel{u"Acetylene", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Acetylene"), Build};
 } // namespace acetylene
 
 namespace ethylene {
@@ -107,7 +107,7 @@ void Build(CSceneBuilder& b) {
     b.Single(C2, H4);
 }
 } // namespace
-const SMoleculeModel kModel{u"Ethylene", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Ethylene"), Build};
 } // namespace ethylene
 
 namespace ethane {
@@ -131,7 +131,7 @@ void Build(CSceneBuilder& b) {
         b.Single(C2, h);
 }
 } // namespace
-const SMoleculeModel kModel{u"Ethane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Ethane"), Build};
 } // namespace ethane
 
 namespace propane {
@@ -169,5 +169,5 @@ void Build(CSceneBuilder& b) {
     b.Single(C2, H2);
 }
 } // namespace
-const SMoleculeModel kModel{u"Propane", Build};
+const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Propane"), Build};
 } // namespace propane

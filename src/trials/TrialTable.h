@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SceneBuilder.h"
+#include "common/Translate.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ class IQuestionPane;
 using TrialBuilder = void (*)(CSceneBuilder&);
 
 struct SMoleculeModel {
-    const char16_t* name; // the molecule's name, shown in the question pane
+    const char16_t* name; // the molecule's English name; the pane shows its translation
     TrialBuilder build;
 };
 

@@ -64,12 +64,11 @@ QStringList CMoleculeView::SetupFailureMessages(EGlStatus status) {
     case EGlStatus::kUsable:
         return {};
     case EGlStatus::kNoPixelFormat:
-        return {QStringLiteral("ChoosePixelFormat() failed."),
-                QStringLiteral("InitPixelFormat() failed.")};
+        return {tr("ChoosePixelFormat() failed."), tr("InitPixelFormat() failed.")};
     case EGlStatus::kNoContext:
-        return {QStringLiteral("wglCreateContext() failed.")};
+        return {tr("wglCreateContext() failed.")};
     case EGlStatus::kNotCurrent:
-        return {QStringLiteral("wglMakeCurrent() failed.")};
+        return {tr("wglMakeCurrent() failed.")};
     }
     return {};
 }

@@ -3,6 +3,8 @@
 # (xdotool) and checked on screenshots only: page through the four instruction pages, answer
 # eleven questions with the round buttons and see a green mark each time, continue from the
 # feedback window, answer once more, and leave with File > Exit; the program must exit with 0.
+# In a translated locale (LANG=de_DE.UTF-8) the windows have their German titles, and the
+# question in the pane, read back from the screen with OCR, is one of the German questions.
 #
 # Usage: student_session.sh PREFIX WORKDIR
 #   PREFIX   the install prefix holding bin/quellix
@@ -39,8 +41,26 @@ fail() {
 
 step() { echo "--- [${SECONDS}s] $*"; }
 
-for tool in xdotool import convert identify; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (Debian: xdotool, imagemagick)"
+# The language the program takes from the locale: its window titles (as xdotool patterns, which
+# match bytes) and the questions it can ask, as OCR reads them (no ß, no umlauts).
+locale=${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}
+case ${locale:0:2} in
+de)
+    instructions_title=Anleitung feedback_title='R.*ckmeldung'
+    questions=("Winkel zwischen den Bindungen" "Atome sind an das Atom gebunden"
+        "Hybridisierung hat das Atom")
+    ocr_language=deu
+    ;;
+*)
+    instructions_title=Instructions feedback_title=Feedback questions=() ocr_language=
+    ;;
+esac
+
+tools=(xdotool import convert identify)
+[ -z "$ocr_language" ] || tools+=(tesseract)
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing (Debian: xdotool, imagemagick, tesseract-ocr)"
 done
 [ -x "$program" ] || fail "$program is not installed"
 
@@ -223,8 +243,8 @@ step "Instruction pages"
 page_id=none
 declare -a signatures
 for page in 1 2 3 4; do
-    wait_until 30 "instruction page $page" new_window Instructions "$page_id"
-    page_id=$(new_window Instructions "$page_id")
+    wait_until 30 "instruction page $page" new_window "$instructions_title" "$page_id"
+    page_id=$(new_window "$instructions_title" "$page_id")
     wait_until 10 "picture on page $page" page_shows_picture "$page_id" "$shots/page$page.png"
     signatures[page]=$(identify -format '%#' "$shots/page$page.png")
     for earlier in $(seq 1 $((page - 1))); do
@@ -236,7 +256,7 @@ for page in 1 2 3 4; do
     # Next > (378,256 50x14 dialog units).
     click_fraction "$page_id" 403 435 263 277
 done
-wait_until 10 "closing of the last instruction page" has_no_window Instructions
+wait_until 10 "closing of the last instruction page" has_no_window "$instructions_title"
 
 # --- The main window and its four answer buttons.
 step "Drill"
@@ -263,18 +283,36 @@ done
 echo "answer buttons: diameter $ring_d at x $ring_x, y ${ring_y[*]}"
 [ "$ring_x" -gt $((main_width / 2)) ] || fail "the answer buttons are not in the right pane"
 
+# The pane above the first button holds the molecule's name and the question; OCR reads it
+# three times enlarged.
+question_shown() {
+    local top=$((ring_y[0] - ring_d / 2)) text question
+    convert "$shots/main.png" -crop "$((4 * ring_d))x${top}+$((ring_x - 2 * ring_d))+0" +repage \
+        -resize 300% "$shots/question.png"
+    text=$(tesseract "$shots/question.png" - -l "$ocr_language" 2>/dev/null | tr -s ' \n' ' ')
+    echo "OCR: $text" >"$shots/question.txt"
+    for question in "${questions[@]}"; do
+        [[ $text == *"$question"* ]] && return 0
+    done
+    return 1
+}
+if [ -n "$ocr_language" ]; then
+    question_shown || fail "none of the translated questions on screen; $(cat "$shots/question.txt")"
+    cat "$shots/question.txt"
+fi
+
 for n in $(seq 1 11); do
     answer "$n" $(((n - 1) % 4))
     if [ "$n" -lt 11 ]; then
-        has_no_window Feedback ||
+        has_no_window "$feedback_title" ||
             fail "feedback shown after answer $n, before a block was complete"
     fi
 done
 
 # --- Feedback on the first block of ten, then go on.
 step "Feedback"
-wait_until 15 "feedback window after the 11th answer" has_window Feedback
-feedback=$(visible_windows Feedback | head -n1)
+wait_until 15 "feedback window after the 11th answer" has_window "$feedback_title"
+feedback=$(visible_windows "$feedback_title" | head -n1)
 # Drawn once its reaction-time bar shows: pure blue, which nothing else on screen has, and never
 # empty after real clicks.
 feedback_drawn() {
@@ -285,7 +323,7 @@ wait_until 10 "reaction-time bar in the feedback window" feedback_drawn
 keep_screenshot "$shots/feedback.png" feedback.png
 # Continue (196,269 50x14 of 253 x 290 dialog units).
 click_fraction "$feedback" 221 253 276 290
-wait_until 10 "closing of the feedback window" has_no_window Feedback
+wait_until 10 "closing of the feedback window" has_no_window "$feedback_title"
 answer 12 3
 
 # --- File > Exit: the File menu is the first item of the menu bar, Exit its only item.

@@ -44,9 +44,9 @@ depends=$(field Depends)
 echo "Depends: $depends"
 tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' >"$scratch/depends"
 # The Qt and GL libraries the program links, and what it loads at run time: the SVG icon
-# engine, the X11 platform plugin, Mesa's drivers and the label font.
+# engine, the X11 platform plugin, Mesa's drivers, the label font and Qt's own translations.
 required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libglu1-mesa
-    libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri fonts-liberation)
+    libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri fonts-liberation qt6-translations-l10n)
 for package in "${required[@]}"; do
     grep -qxF "$package" "$scratch/depends" || fail "Depends lacks $package"
 done

@@ -1,8 +1,11 @@
 // quellix-make-pictures: draws the four instruction pictures with the program's own code (the
 // main window, the molecule view, the feedback window), sized to the pages' picture area.
+// Given a language other than English, it draws only the pictures that show the program's
+// texts, as Instructions1_de.png and so on; the pages take the English ones for the others.
 // Needs an X server; tools/make-pictures.sh runs it under Xvfb.
 
 #include "app/BlockStatistics.h"
+#include "app/Language.h"
 #include "app/MainFrame.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/FeedbackDlg.h"
@@ -91,21 +94,37 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InitQuellixResources();
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: quellix-make-pictures OUTPUT-FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        err << "usage: quellix-make-pictures OUTPUT-FOLDER [LANGUAGE]\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
+    InstallLanguage(language);
+    if (CurrentLanguage() != language) {
+        err << "Quellix does not speak " << language << '\n';
+        return 2;
+    }
+    const bool english = language == QStringLiteral("en");
+    const QString suffix = english ? QString() : QLatin1Char('_') + language;
     const QSize size = PictureSize();
-    const std::array<std::function<QImage()>, 4> pictures{
-        [&] { return DrillWindow(size); },
-        [&] { return ExampleTrial(kAmmoniaAngle, size); },
-        [&] { return ExampleTrial(kMethaneAtom, size); },
-        [&] { return FeedbackWindow(size); },
+    struct SPicture {
+        std::function<QImage()> draw;
+        bool showsTexts;
     };
+    const std::array<SPicture, 4> pictures{{
+        {[&] { return DrillWindow(size); }, true},
+        {[&] { return ExampleTrial(kAmmoniaAngle, size); }, false},
+        {[&] { return ExampleTrial(kMethaneAtom, size); }, false},
+        {[&] { return FeedbackWindow(size); }, true},
+    }};
     for (int page = 1; page <= 4; ++page) {
-        const QString path = folder.filePath(QStringLiteral("Instructions%1.png").arg(page));
-        const QImage image = pictures[page - 1]();
+        const SPicture& picture = pictures[page - 1];
+        if (!english && !picture.showsTexts)
+            continue;
+        const QString path =
+            folder.filePath(QStringLiteral("Instructions%1%2.png").arg(page).arg(suffix));
+        const QImage image = picture.draw();
         if (image.isNull() || !image.save(path)) {
             err << "could not draw or write " << path << '\n';
             return 1;

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Quellix</source>
+        <translation>Quellix</translation>
+    </message>
+    <message>
+        <source>Version 4.0</source>
+        <translation>Version 4.0</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
+        <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Please send questions, comments, and suggestions to:</source>
+        <translation>Bitte senden Sie Fragen, Kommentare und Vorschläge an:</translation>
+    </message>
+    <message>
+        <source>Quellix grew out of classroom practice with molecular models. Our thanks go to the students and teachers whose questions and suggestions shaped the drill.</source>
+        <translation>Quellix ist aus dem Unterricht mit Molekülmodellen entstanden. Wir danken den Schülerinnen, Schülern und Lehrkräften, deren Fragen und Vorschläge die Übung geprägt haben.</translation>
+    </message>
+    <message>
+        <source>About Quellix</source>
+        <translation>Über Quellix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send e-mail to %1</source>
+        <translation>E-Mail an %1 senden</translation>
+    </message>
+</context>
+<context>
+    <name>CAppendFile</name>
+    <message>
+        <source>the file was removed or replaced</source>
+        <translation>die Datei wurde entfernt oder ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLine</name>
+    <message>
+        <source>--results needs a file name.</source>
+        <translation>--results braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The student name must not contain control characters such as line breaks or tabs.</source>
+        <translation>Der Name der Schülerin oder des Schülers darf keine Steuerzeichen wie Zeilenumbrüche oder Tabulatoren enthalten.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Unbekannte Sprache „%1“. Quellix spricht %2.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Append each answer to &lt;file&gt; as one line of comma-separated values. The file is never truncated; a new one starts with a header line.</source>
+        <translation>Hängt jede Antwort als eine Zeile kommagetrennter Werte an &lt;Datei&gt; an. Die Datei wird nie gekürzt; eine neue beginnt mit einer Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Write &lt;name&gt; in the student column of the results file.</source>
+        <translation>Schreibt &lt;Name&gt; in die Spalte „student“ der Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Speak the language &lt;code&gt;: en, de, es or fr. Without it, the system&apos;s locale decides.</source>
+        <translation>Verwendet die Sprache &lt;Code&gt;: en, de, es oder fr. Ohne diese Option entscheidet die Spracheinstellung des Systems.</translation>
+    </message>
+    <message>
+        <source>Quellix, a drill in reading the 3D geometry of molecules.</source>
+        <translation>Quellix, eine Übung im Lesen der räumlichen Geometrie von Molekülen.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 is only used together with --%2.</source>
+        <translation>--%1 wird nur zusammen mit --%2 verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>CFeedbackDlg</name>
+    <message>
+        <source>Accuracy (percent correct)</source>
+        <translation>Richtige Antworten (Prozent)</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation>Block:</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Reaction time (seconds)</source>
+        <translation>Reaktionszeit (Sekunden)</translation>
+    </message>
+    <message>
+        <source>15 sec</source>
+        <translation>15&#xa0;s</translation>
+    </message>
+    <message>
+        <source>0 sec</source>
+        <translation>0&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CInstructionsDlg</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>For Help, press F1.</source>
+        <translation>Drücken Sie F1, um Hilfe zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>Die Hilfeseite %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no program to show web pages was found.</source>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von Webseiten gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>CMoleculeView</name>
+    <message>
+        <source>ChoosePixelFormat() failed.</source>
+        <translation>ChoosePixelFormat() ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>InitPixelFormat() failed.</source>
+        <translation>InitPixelFormat() ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>wglCreateContext() failed.</source>
+        <translation>wglCreateContext() ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>wglMakeCurrent() failed.</source>
+        <translation>wglMakeCurrent() ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuellixApp</name>
+    <message>
+        <source>The results file %1 cannot be opened for appending: %2.
+
+Quellix ends now.</source>
+        <translation>Die Ergebnisdatei %1 kann nicht zum Anhängen geöffnet werden: %2.
+
+Quellix wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>An answer could not be written to the results file %1: %2.
+
+The drill goes on. Quellix keeps the answers and writes them as soon as the file can be written again.</source>
+        <translation>Eine Antwort konnte nicht in die Ergebnisdatei %1 geschrieben werden: %2.
+
+Die Übung geht weiter. Quellix behält die Antworten und schreibt sie, sobald die Datei wieder beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Not all answers could be written to the results file %1: %2.
+
+Answers not written: %3.</source>
+        <translation>Nicht alle Antworten konnten in die Ergebnisdatei %1 geschrieben werden: %2.
+
+Nicht geschriebene Antworten: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectTrialDlg</name>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atom</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hybridisierung</translation>
+    </message>
+    <message>
+        <source>Select Trial</source>
+        <translation>Aufgabe auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Molecule:</source>
+        <translation>&amp;Molekül:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Close the program’s window and quit the program.
+Exit</source>
+        <translation>Schließt das Programmfenster und beendet das Programm.
+Beenden</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Num +</source>
+        <translation>Ver&amp;größern	Num +</translation>
+    </message>
+    <message>
+        <source>Show a closer view of the molecule.
+Zoom in</source>
+        <translation>Zeigt das Molekül aus größerer Nähe.
+Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Num -</source>
+        <translation>Ver&amp;kleinern	Num -</translation>
+    </message>
+    <message>
+        <source>Show the molecule from farther away.
+Zoom out</source>
+        <translation>Zeigt das Molekül aus größerer Entfernung.
+Verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Labels	Ctrl+L</source>
+        <translation>&amp;Beschriftungen	Strg+L</translation>
+    </message>
+    <message>
+        <source>Show atom labels.
+Labels</source>
+        <translation>Zeigt die Atombeschriftungen.
+Beschriftungen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar	Ctrl+T</source>
+        <translation>&amp;Symbolleiste	Strg+T</translation>
+    </message>
+    <message>
+        <source>Show the toolbar.
+Show toolbar</source>
+        <translation>Zeigt die Symbolleiste.
+Symbolleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar	Ctrl+S</source>
+        <translation>S&amp;tatusleiste	Strg+S</translation>
+    </message>
+    <message>
+        <source>Show the status bar.
+Show status bar</source>
+        <translation>Zeigt die Statusleiste.
+Statusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Start animation	Enter</source>
+        <translation>Animation &amp;starten	Enter</translation>
+    </message>
+    <message>
+        <source>Start animation.
+Start animation</source>
+        <translation>Startet die Animation.
+Animation starten</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p animation	Esc</source>
+        <translation>Animation an&amp;halten	Esc</translation>
+    </message>
+    <message>
+        <source>Stop animation.
+Stop animation</source>
+        <translation>Hält die Animation an.
+Animation anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Home	Home</source>
+        <translation>&amp;Grundstellung	Pos1</translation>
+    </message>
+    <message>
+        <source>Show the molecule in its home orientation.
+Home</source>
+        <translation>Zeigt das Molekül in seiner Grundstellung.
+Grundstellung</translation>
+    </message>
+    <message>
+        <source>Help &amp;topics	F1</source>
+        <translation>&amp;Hilfethemen	F1</translation>
+    </message>
+    <message>
+        <source>Display the program’s Help topics.
+Help topics</source>
+        <translation>Zeigt die Hilfethemen des Programms.
+Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Quellix</source>
+        <translation>Ü&amp;ber Quellix</translation>
+    </message>
+    <message>
+        <source>Display the program’s version number and copyright notice.
+About Quellix</source>
+        <translation>Zeigt die Versionsnummer und den Copyright-Vermerk des Programms.
+Über Quellix</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation</source>
+        <translation>&amp;Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmExit</name>
+    <message>
+        <source>Are you sure you want to exit Quellix now?</source>
+        <translation>Möchten Sie Quellix jetzt wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPages</name>
+    <message>
+        <source>Welcome to Quellix </source>
+        <translation>Willkommen bei Quellix </translation>
+    </message>
+    <message>
+        <source>You will be shown a variety of molecules, one at a time, in the left part of the window. The molecules will be rotating in a constant direction but each one will start with a random orientation. The right part of the window will display a question about the molecule, and will contain four buttons labeled with possible answers.
+
+When you have determined the answer to the displayed question, click the corresponding button. If you answer the question correctly, the button you clicked will turn green. If you answer the question incorrectly, the button you clicked will turn red, and the button you should have clicked will turn green. After a couple of seconds another molecule and question will appear.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Im linken Teil des Fensters sehen Sie nacheinander verschiedene Moleküle. Die Moleküle drehen sich immer in dieselbe Richtung, doch jedes beginnt in einer zufälligen Lage. Der rechte Teil des Fensters zeigt eine Frage zum Molekül und vier Schaltflächen mit möglichen Antworten.
+
+Wenn Sie die Antwort auf die angezeigte Frage gefunden haben, klicken Sie auf die passende Schaltfläche. Ist Ihre Antwort richtig, wird die angeklickte Schaltfläche grün. Ist sie falsch, wird die angeklickte Schaltfläche rot und die richtige grün. Nach ein paar Sekunden erscheinen ein neues Molekül und eine neue Frage.
+
+Klicken Sie auf „Weiter“, um fortzufahren.
+
+</translation>
+    </message>
+    <message>
+        <source>Example One</source>
+        <translation>Erstes Beispiel</translation>
+    </message>
+    <message>
+        <source>This first example shows an ammonia molecule. Notice that one bond between the nitrogen atom and a hydrogen atom is displayed in red and that the two remaining bonds are displayed in white.
+
+Whenever you see bonds highlighted in white you will be asked: “How large is the angle between the bonds?” You will quickly become used to this and will not have to read the question each time a new molecule appears.
+
+The buttons below the question will be labeled with the possible answers: 90°, 109°, 120°, 180°. In this case the correct answer is 109°.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Dieses erste Beispiel zeigt ein Ammoniakmolekül. Beachten Sie, dass eine Bindung zwischen dem Stickstoffatom und einem Wasserstoffatom rot dargestellt ist und die beiden übrigen Bindungen weiß.
+
+Immer wenn Bindungen weiß hervorgehoben sind, lautet die Frage: „Wie groß ist der Winkel zwischen den Bindungen?“ Sie gewöhnen sich schnell daran und müssen die Frage nicht bei jedem neuen Molekül lesen.
+
+Die Schaltflächen unter der Frage tragen die möglichen Antworten: 90°, 109°, 120°, 180°. Hier ist 109° richtig.
+
+Klicken Sie auf „Weiter“, um fortzufahren.
+
+</translation>
+    </message>
+    <message>
+        <source>Example Two</source>
+        <translation>Zweites Beispiel</translation>
+    </message>
+    <message>
+        <source>This second example shows a methane molecule. Notice that now all four bonds between the carbon atom and the hydrogen atoms are displayed in red, but the carbon atom itself is displayed with a white wire-frame sphere around it.
+
+Whenever you see an atom displayed with a white wire-frame sphere around it you will be asked: “How many atoms are bonded to the atom?” or “What is the hybridization of the atom?”
+
+The buttons below the question will be labeled with the possible answers: 1, 2, 3, 4 or sp3, sp2, sp, p. In this case the correct answer is either 4 or sp3, depending on the question.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Dieses zweite Beispiel zeigt ein Methanmolekül. Beachten Sie, dass jetzt alle vier Bindungen zwischen dem Kohlenstoffatom und den Wasserstoffatomen rot dargestellt sind, das Kohlenstoffatom selbst aber von einer weißen Drahtgitterkugel umgeben ist.
+
+Immer wenn ein Atom von einer weißen Drahtgitterkugel umgeben ist, lautet die Frage: „Wie viele Atome sind an das Atom gebunden?“ oder „Welche Hybridisierung hat das Atom?“
+
+Die Schaltflächen unter der Frage tragen die möglichen Antworten: 1, 2, 3, 4 oder sp3, sp2, sp, p. Hier ist je nach Frage 4 oder sp3 richtig.
+
+Klicken Sie auf „Weiter“, um fortzufahren.
+
+</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>After every ten questions the program will stop and show you feedback. A window will display a summary of information about the last ten blocks of questions you answered. This information includes your percentage of correct answers and your average response time.
+
+When you are done viewing the information, click the Continue button to begin another block of questions. If you wish to stop testing and exit the Quellix program, click the Exit button.
+
+Click the Next button to start.
+
+</source>
+        <translation>Nach je zehn Fragen hält das Programm an und gibt Ihnen eine Rückmeldung. Ein Fenster fasst die letzten zehn Blöcke von Fragen zusammen, die Sie beantwortet haben: Ihren Anteil richtiger Antworten in Prozent und Ihre mittlere Reaktionszeit.
+
+Wenn Sie die Übersicht gelesen haben, klicken Sie auf „Fortsetzen“, um einen weiteren Block von Fragen zu beginnen. Wenn Sie die Übung beenden und Quellix verlassen möchten, klicken Sie auf „Beenden“.
+
+Klicken Sie auf „Weiter“, um zu beginnen.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Molecules</name>
+    <message>
+        <source>Benzene</source>
+        <translation>Benzol</translation>
+    </message>
+    <message>
+        <source>Pyridine</source>
+        <translation>Pyridin</translation>
+    </message>
+    <message>
+        <source>Benzonitrile</source>
+        <translation>Benzonitril</translation>
+    </message>
+    <message>
+        <source>Methylbutane</source>
+        <translation>Methylbutan</translation>
+    </message>
+    <message>
+        <source>3,4-dimethyl-1-pentene</source>
+        <translation>3,4-Dimethylpent-1-en</translation>
+    </message>
+    <message>
+        <source>Acetic Acid</source>
+        <translation>Essigsäure</translation>
+    </message>
+    <message>
+        <source>Acetone</source>
+        <translation>Aceton</translation>
+    </message>
+    <message>
+        <source>Dimethyl Ether</source>
+        <translation>Dimethylether</translation>
+    </message>
+    <message>
+        <source>Aminopropanone</source>
+        <translation>Aminopropanon</translation>
+    </message>
+    <message>
+        <source>Cyclohexane</source>
+        <translation>Cyclohexan</translation>
+    </message>
+    <message>
+        <source>Cis-1,2-dibromocyclohexane</source>
+        <translation>cis-1,2-Dibromcyclohexan</translation>
+    </message>
+    <message>
+        <source>Cis-1,3-dibromocyclohexane</source>
+        <translation>cis-1,3-Dibromcyclohexan</translation>
+    </message>
+    <message>
+        <source>Trans-1,2-dibromocyclohexane</source>
+        <translation>trans-1,2-Dibromcyclohexan</translation>
+    </message>
+    <message>
+        <source>Trans-1,3-dibromocyclohexane</source>
+        <translation>trans-1,3-Dibromcyclohexan</translation>
+    </message>
+    <message>
+        <source>Isopropylidenecyclohexane</source>
+        <translation>Isopropylidencyclohexan</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Ammoniak</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Methan</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Kohlenstoffdioxid</translation>
+    </message>
+    <message>
+        <source>Hydrogen Cyanide</source>
+        <translation>Cyanwasserstoff</translation>
+    </message>
+    <message>
+        <source>Acetylene</source>
+        <translation>Ethin</translation>
+    </message>
+    <message>
+        <source>Ethylene</source>
+        <translation>Ethen</translation>
+    </message>
+    <message>
+        <source>Ethane</source>
+        <translation>Ethan</translation>
+    </message>
+    <message>
+        <source>Propane</source>
+        <translation>Propan</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How large is the angle between the bonds?</source>
+        <translation>Wie groß ist der Winkel zwischen den Bindungen?</translation>
+    </message>
+    <message>
+        <source>How many atoms are bonded to the atom?</source>
+        <translation>Wie viele Atome sind an das Atom gebunden?</translation>
+    </message>
+    <message>
+        <source>What is the hybridization of the atom?</source>
+        <translation>Welche Hybridisierung hat das Atom?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Quellix</source>
+        <translation>Quellix</translation>
+    </message>
+    <message>
+        <source>Version 4.0</source>
+        <translation>Versión 4.0</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
+        <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Please send questions, comments, and suggestions to:</source>
+        <translation>Envíe sus preguntas, comentarios y sugerencias a:</translation>
+    </message>
+    <message>
+        <source>Quellix grew out of classroom practice with molecular models. Our thanks go to the students and teachers whose questions and suggestions shaped the drill.</source>
+        <translation>Quellix nació de la práctica en el aula con modelos moleculares. Damos las gracias a los estudiantes y docentes cuyas preguntas y sugerencias han dado forma a la práctica.</translation>
+    </message>
+    <message>
+        <source>About Quellix</source>
+        <translation>Acerca de Quellix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Send e-mail to %1</source>
+        <translation>Enviar un correo electrónico a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAppendFile</name>
+    <message>
+        <source>the file was removed or replaced</source>
+        <translation>el archivo se ha eliminado o sustituido</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLine</name>
+    <message>
+        <source>--results needs a file name.</source>
+        <translation>--results necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The student name must not contain control characters such as line breaks or tabs.</source>
+        <translation>El nombre del estudiante no puede contener caracteres de control como saltos de línea o tabuladores.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Idioma desconocido «%1». Quellix habla %2.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Append each answer to &lt;file&gt; as one line of comma-separated values. The file is never truncated; a new one starts with a header line.</source>
+        <translation>Añade cada respuesta a &lt;archivo&gt; como una línea de valores separados por comas. El archivo nunca se trunca; uno nuevo empieza con una línea de encabezado.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Write &lt;name&gt; in the student column of the results file.</source>
+        <translation>Escribe &lt;nombre&gt; en la columna «student» del archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>Speak the language &lt;code&gt;: en, de, es or fr. Without it, the system&apos;s locale decides.</source>
+        <translation>Usa el idioma &lt;código&gt;: en, de, es o fr. Sin esta opción, decide la configuración regional del sistema.</translation>
+    </message>
+    <message>
+        <source>Quellix, a drill in reading the 3D geometry of molecules.</source>
+        <translation>Quellix, una práctica para leer la geometría tridimensional de las moléculas.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 is only used together with --%2.</source>
+        <translation>--%1 solo se usa junto con --%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CFeedbackDlg</name>
+    <message>
+        <source>Accuracy (percent correct)</source>
+        <translation>Aciertos (porcentaje)</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation>Bloque:</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Reaction time (seconds)</source>
+        <translation>Tiempo de reacción (segundos)</translation>
+    </message>
+    <message>
+        <source>15 sec</source>
+        <translation>15&#xa0;s</translation>
+    </message>
+    <message>
+        <source>0 sec</source>
+        <translation>0&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>CInstructionsDlg</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>For Help, press F1.</source>
+        <translation>Para obtener ayuda, pulse F1.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>No se encontró la página de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no program to show web pages was found.</source>
+        <translation>No se pudo abrir la página de ayuda %1: no se encontró ningún programa para mostrar páginas web.</translation>
+    </message>
+</context>
+<context>
+    <name>CMoleculeView</name>
+    <message>
+        <source>ChoosePixelFormat() failed.</source>
+        <translation>Error en ChoosePixelFormat().</translation>
+    </message>
+    <message>
+        <source>InitPixelFormat() failed.</source>
+        <translation>Error en InitPixelFormat().</translation>
+    </message>
+    <message>
+        <source>wglCreateContext() failed.</source>
+        <translation>Error en wglCreateContext().</translation>
+    </message>
+    <message>
+        <source>wglMakeCurrent() failed.</source>
+        <translation>Error en wglMakeCurrent().</translation>
+    </message>
+</context>
+<context>
+    <name>CQuellixApp</name>
+    <message>
+        <source>The results file %1 cannot be opened for appending: %2.
+
+Quellix ends now.</source>
+        <translation>El archivo de resultados %1 no se puede abrir para añadir datos: %2.
+
+Quellix se cierra ahora.</translation>
+    </message>
+    <message>
+        <source>An answer could not be written to the results file %1: %2.
+
+The drill goes on. Quellix keeps the answers and writes them as soon as the file can be written again.</source>
+        <translation>No se pudo escribir una respuesta en el archivo de resultados %1: %2.
+
+La práctica continúa. Quellix guarda las respuestas y las escribe en cuanto se pueda volver a escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>Not all answers could be written to the results file %1: %2.
+
+Answers not written: %3.</source>
+        <translation>No se pudieron escribir todas las respuestas en el archivo de resultados %1: %2.
+
+Respuestas no escritas: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectTrialDlg</name>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Átomo</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hibridación</translation>
+    </message>
+    <message>
+        <source>Select Trial</source>
+        <translation>Seleccionar ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Molecule:</source>
+        <translation>&amp;Molécula:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Close the program’s window and quit the program.
+Exit</source>
+        <translation>Cierra la ventana del programa y sale del programa.
+Salir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Num +</source>
+        <translation>&amp;Acercar	Núm +</translation>
+    </message>
+    <message>
+        <source>Show a closer view of the molecule.
+Zoom in</source>
+        <translation>Muestra la molécula más de cerca.
+Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Num -</source>
+        <translation>A&amp;lejar	Núm -</translation>
+    </message>
+    <message>
+        <source>Show the molecule from farther away.
+Zoom out</source>
+        <translation>Muestra la molécula desde más lejos.
+Alejar</translation>
+    </message>
+    <message>
+        <source>&amp;Labels	Ctrl+L</source>
+        <translation>&amp;Etiquetas	Control+L</translation>
+    </message>
+    <message>
+        <source>Show atom labels.
+Labels</source>
+        <translation>Muestra las etiquetas de los átomos.
+Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar	Ctrl+T</source>
+        <translation>&amp;Barra de herramientas	Control+T</translation>
+    </message>
+    <message>
+        <source>Show the toolbar.
+Show toolbar</source>
+        <translation>Muestra la barra de herramientas.
+Mostrar barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar	Ctrl+S</source>
+        <translation>Barra de e&amp;stado	Control+S</translation>
+    </message>
+    <message>
+        <source>Show the status bar.
+Show status bar</source>
+        <translation>Muestra la barra de estado.
+Mostrar barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Start animation	Enter</source>
+        <translation>&amp;Iniciar animación	Intro</translation>
+    </message>
+    <message>
+        <source>Start animation.
+Start animation</source>
+        <translation>Inicia la animación.
+Iniciar animación</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p animation	Esc</source>
+        <translation>&amp;Detener animación	Escape</translation>
+    </message>
+    <message>
+        <source>Stop animation.
+Stop animation</source>
+        <translation>Detiene la animación.
+Detener animación</translation>
+    </message>
+    <message>
+        <source>&amp;Home	Home</source>
+        <translation>&amp;Posición inicial	Inicio</translation>
+    </message>
+    <message>
+        <source>Show the molecule in its home orientation.
+Home</source>
+        <translation>Muestra la molécula en su posición inicial.
+Posición inicial</translation>
+    </message>
+    <message>
+        <source>Help &amp;topics	F1</source>
+        <translation>&amp;Temas de ayuda	F1</translation>
+    </message>
+    <message>
+        <source>Display the program’s Help topics.
+Help topics</source>
+        <translation>Muestra los temas de ayuda del programa.
+Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Quellix</source>
+        <translation>&amp;Acerca de Quellix</translation>
+    </message>
+    <message>
+        <source>Display the program’s version number and copyright notice.
+About Quellix</source>
+        <translation>Muestra el número de versión y el aviso de copyright del programa.
+Acerca de Quellix</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation</source>
+        <translation>&amp;Rotación</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmExit</name>
+    <message>
+        <source>Are you sure you want to exit Quellix now?</source>
+        <translation>¿Seguro que desea salir de Quellix ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPages</name>
+    <message>
+        <source>Welcome to Quellix </source>
+        <translation>Bienvenido a Quellix </translation>
+    </message>
+    <message>
+        <source>You will be shown a variety of molecules, one at a time, in the left part of the window. The molecules will be rotating in a constant direction but each one will start with a random orientation. The right part of the window will display a question about the molecule, and will contain four buttons labeled with possible answers.
+
+When you have determined the answer to the displayed question, click the corresponding button. If you answer the question correctly, the button you clicked will turn green. If you answer the question incorrectly, the button you clicked will turn red, and the button you should have clicked will turn green. After a couple of seconds another molecule and question will appear.
+
+Click the Next button to continue.
+
+</source>
+        <translation>En la parte izquierda de la ventana verá una serie de moléculas, una a una. Las moléculas giran siempre en el mismo sentido, pero cada una empieza con una orientación aleatoria. La parte derecha de la ventana muestra una pregunta sobre la molécula y cuatro botones con las respuestas posibles.
+
+Cuando sepa la respuesta a la pregunta mostrada, haga clic en el botón correspondiente. Si responde correctamente, el botón en el que hizo clic se pondrá verde. Si responde incorrectamente, ese botón se pondrá rojo y el botón correcto se pondrá verde. Tras un par de segundos aparecerán otra molécula y otra pregunta.
+
+Haga clic en el botón «Siguiente» para continuar.
+
+</translation>
+    </message>
+    <message>
+        <source>Example One</source>
+        <translation>Primer ejemplo</translation>
+    </message>
+    <message>
+        <source>This first example shows an ammonia molecule. Notice that one bond between the nitrogen atom and a hydrogen atom is displayed in red and that the two remaining bonds are displayed in white.
+
+Whenever you see bonds highlighted in white you will be asked: “How large is the angle between the bonds?” You will quickly become used to this and will not have to read the question each time a new molecule appears.
+
+The buttons below the question will be labeled with the possible answers: 90°, 109°, 120°, 180°. In this case the correct answer is 109°.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Este primer ejemplo muestra una molécula de amoníaco. Observe que un enlace entre el átomo de nitrógeno y un átomo de hidrógeno se muestra en rojo y que los otros dos enlaces se muestran en blanco.
+
+Siempre que vea enlaces resaltados en blanco, se le preguntará: «¿Cuánto mide el ángulo entre los enlaces?» Pronto se acostumbrará y no tendrá que leer la pregunta cada vez que aparezca una molécula nueva.
+
+Los botones bajo la pregunta llevan las respuestas posibles: 90°, 109°, 120°, 180°. En este caso la respuesta correcta es 109°.
+
+Haga clic en el botón «Siguiente» para continuar.
+
+</translation>
+    </message>
+    <message>
+        <source>Example Two</source>
+        <translation>Segundo ejemplo</translation>
+    </message>
+    <message>
+        <source>This second example shows a methane molecule. Notice that now all four bonds between the carbon atom and the hydrogen atoms are displayed in red, but the carbon atom itself is displayed with a white wire-frame sphere around it.
+
+Whenever you see an atom displayed with a white wire-frame sphere around it you will be asked: “How many atoms are bonded to the atom?” or “What is the hybridization of the atom?”
+
+The buttons below the question will be labeled with the possible answers: 1, 2, 3, 4 or sp3, sp2, sp, p. In this case the correct answer is either 4 or sp3, depending on the question.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Este segundo ejemplo muestra una molécula de metano. Observe que ahora los cuatro enlaces entre el átomo de carbono y los átomos de hidrógeno se muestran en rojo, pero el propio átomo de carbono aparece rodeado por una esfera de malla blanca.
+
+Siempre que vea un átomo rodeado por una esfera de malla blanca, se le preguntará: «¿Cuántos átomos están enlazados al átomo?» o «¿Cuál es la hibridación del átomo?»
+
+Los botones bajo la pregunta llevan las respuestas posibles: 1, 2, 3, 4 o sp3, sp2, sp, p. En este caso la respuesta correcta es 4 o sp3, según la pregunta.
+
+Haga clic en el botón «Siguiente» para continuar.
+
+</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>After every ten questions the program will stop and show you feedback. A window will display a summary of information about the last ten blocks of questions you answered. This information includes your percentage of correct answers and your average response time.
+
+When you are done viewing the information, click the Continue button to begin another block of questions. If you wish to stop testing and exit the Quellix program, click the Exit button.
+
+Click the Next button to start.
+
+</source>
+        <translation>Cada diez preguntas, el programa se detiene y le muestra sus resultados. Una ventana resume los últimos diez bloques de preguntas que ha respondido: su porcentaje de aciertos y su tiempo de reacción medio.
+
+Cuando haya terminado de ver la información, haga clic en el botón «Continuar» para empezar otro bloque de preguntas. Si desea dejar la práctica y salir de Quellix, haga clic en el botón «Salir».
+
+Haga clic en el botón «Siguiente» para empezar.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Molecules</name>
+    <message>
+        <source>Benzene</source>
+        <translation>Benceno</translation>
+    </message>
+    <message>
+        <source>Pyridine</source>
+        <translation>Piridina</translation>
+    </message>
+    <message>
+        <source>Benzonitrile</source>
+        <translation>Benzonitrilo</translation>
+    </message>
+    <message>
+        <source>Methylbutane</source>
+        <translation>Metilbutano</translation>
+    </message>
+    <message>
+        <source>3,4-dimethyl-1-pentene</source>
+        <translation>3,4-dimetilpent-1-eno</translation>
+    </message>
+    <message>
+        <source>Acetic Acid</source>
+        <translation>Ácido acético</translation>
+    </message>
+    <message>
+        <source>Acetone</source>
+        <translation>Acetona</translation>
+    </message>
+    <message>
+        <source>Dimethyl Ether</source>
+        <translation>Éter dimetílico</translation>
+    </message>
+    <message>
+        <source>Aminopropanone</source>
+        <translation>Aminopropanona</translation>
+    </message>
+    <message>
+        <source>Cyclohexane</source>
+        <translation>Ciclohexano</translation>
+    </message>
+    <message>
+        <source>Cis-1,2-dibromocyclohexane</source>
+        <translation>cis-1,2-dibromociclohexano</translation>
+    </message>
+    <message>
+        <source>Cis-1,3-dibromocyclohexane</source>
+        <translation>cis-1,3-dibromociclohexano</translation>
+    </message>
+    <message>
+        <source>Trans-1,2-dibromocyclohexane</source>
+        <translation>trans-1,2-dibromociclohexano</translation>
+    </message>
+    <message>
+        <source>Trans-1,3-dibromocyclohexane</source>
+        <translation>trans-1,3-dibromociclohexano</translation>
+    </message>
+    <message>
+        <source>Isopropylidenecyclohexane</source>
+        <translation>Isopropilidenciclohexano</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Amoníaco</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Metano</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Dióxido de carbono</translation>
+    </message>
+    <message>
+        <source>Hydrogen Cyanide</source>
+        <translation>Cianuro de hidrógeno</translation>
+    </message>
+    <message>
+        <source>Acetylene</source>
+        <translation>Etino</translation>
+    </message>
+    <message>
+        <source>Ethylene</source>
+        <translation>Eteno</translation>
+    </message>
+    <message>
+        <source>Ethane</source>
+        <translation>Etano</translation>
+    </message>
+    <message>
+        <source>Propane</source>
+        <translation>Propano</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How large is the angle between the bonds?</source>
+        <translation>¿Cuánto mide el ángulo entre los enlaces?</translation>
+    </message>
+    <message>
+        <source>How many atoms are bonded to the atom?</source>
+        <translation>¿Cuántos átomos están enlazados al átomo?</translation>
+    </message>
+    <message>
+        <source>What is the hybridization of the atom?</source>
+        <translation>¿Cuál es la hibridación del átomo?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Quellix</source>
+        <translation>Quellix</translation>
+    </message>
+    <message>
+        <source>Version 4.0</source>
+        <translation>Version 4.0</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
+        <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Please send questions, comments, and suggestions to:</source>
+        <translation>Envoyez vos questions, commentaires et suggestions à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quellix grew out of classroom practice with molecular models. Our thanks go to the students and teachers whose questions and suggestions shaped the drill.</source>
+        <translation>Quellix est né de la pratique en classe avec des modèles moléculaires. Nous remercions les élèves et les enseignants dont les questions et les suggestions ont façonné l’entraînement.</translation>
+    </message>
+    <message>
+        <source>About Quellix</source>
+        <translation>À propos de Quellix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send e-mail to %1</source>
+        <translation>Envoyer un courriel à %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAppendFile</name>
+    <message>
+        <source>the file was removed or replaced</source>
+        <translation>le fichier a été supprimé ou remplacé</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLine</name>
+    <message>
+        <source>--results needs a file name.</source>
+        <translation>--results demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The student name must not contain control characters such as line breaks or tabs.</source>
+        <translation>Le nom de l’élève ne doit pas contenir de caractères de contrôle tels que des sauts de ligne ou des tabulations.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;». Quellix parle %2.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Append each answer to &lt;file&gt; as one line of comma-separated values. The file is never truncated; a new one starts with a header line.</source>
+        <translation>Ajoute chaque réponse à &lt;fichier&gt; sous forme d’une ligne de valeurs séparées par des virgules. Le fichier n’est jamais tronqué&#xa0;; un nouveau fichier commence par une ligne d’en-tête.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Write &lt;name&gt; in the student column of the results file.</source>
+        <translation>Écrit &lt;nom&gt; dans la colonne «&#xa0;student&#xa0;» du fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Speak the language &lt;code&gt;: en, de, es or fr. Without it, the system&apos;s locale decides.</source>
+        <translation>Utilise la langue &lt;code&gt;&#xa0;: en, de, es ou fr. Sans cette option, les paramètres régionaux du système décident.</translation>
+    </message>
+    <message>
+        <source>Quellix, a drill in reading the 3D geometry of molecules.</source>
+        <translation>Quellix, un entraînement à la lecture de la géométrie tridimensionnelle des molécules.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--%1 is only used together with --%2.</source>
+        <translation>--%1 ne s’utilise qu’avec --%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CFeedbackDlg</name>
+    <message>
+        <source>Accuracy (percent correct)</source>
+        <translation>Bonnes réponses (pourcentage)</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation>Bloc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reaction time (seconds)</source>
+        <translation>Temps de réaction (secondes)</translation>
+    </message>
+    <message>
+        <source>15 sec</source>
+        <translation>15&#xa0;s</translation>
+    </message>
+    <message>
+        <source>0 sec</source>
+        <translation>0&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>CInstructionsDlg</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>For Help, press F1.</source>
+        <translation>Pour obtenir de l’aide, appuyez sur F1.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>La page d’aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no program to show web pages was found.</source>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: aucun programme d’affichage de pages web n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>CMoleculeView</name>
+    <message>
+        <source>ChoosePixelFormat() failed.</source>
+        <translation>Échec de ChoosePixelFormat().</translation>
+    </message>
+    <message>
+        <source>InitPixelFormat() failed.</source>
+        <translation>Échec de InitPixelFormat().</translation>
+    </message>
+    <message>
+        <source>wglCreateContext() failed.</source>
+        <translation>Échec de wglCreateContext().</translation>
+    </message>
+    <message>
+        <source>wglMakeCurrent() failed.</source>
+        <translation>Échec de wglMakeCurrent().</translation>
+    </message>
+</context>
+<context>
+    <name>CQuellixApp</name>
+    <message>
+        <source>The results file %1 cannot be opened for appending: %2.
+
+Quellix ends now.</source>
+        <translation>Le fichier de résultats %1 ne peut pas être ouvert en ajout&#xa0;: %2.
+
+Quellix se ferme maintenant.</translation>
+    </message>
+    <message>
+        <source>An answer could not be written to the results file %1: %2.
+
+The drill goes on. Quellix keeps the answers and writes them as soon as the file can be written again.</source>
+        <translation>Une réponse n’a pas pu être écrite dans le fichier de résultats %1&#xa0;: %2.
+
+L’entraînement continue. Quellix conserve les réponses et les écrit dès que le fichier peut de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>Not all answers could be written to the results file %1: %2.
+
+Answers not written: %3.</source>
+        <translation>Toutes les réponses n’ont pas pu être écrites dans le fichier de résultats %1&#xa0;: %2.
+
+Réponses non écrites&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectTrialDlg</name>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Atome</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hybridation</translation>
+    </message>
+    <message>
+        <source>Select Trial</source>
+        <translation>Choisir un exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Molecule:</source>
+        <translation>&amp;Molécule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Close the program’s window and quit the program.
+Exit</source>
+        <translation>Ferme la fenêtre du programme et quitte le programme.
+Quitter</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Num +</source>
+        <translation>Zoom &amp;avant	Num +</translation>
+    </message>
+    <message>
+        <source>Show a closer view of the molecule.
+Zoom in</source>
+        <translation>Montre la molécule de plus près.
+Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Num -</source>
+        <translation>Zoom a&amp;rrière	Num -</translation>
+    </message>
+    <message>
+        <source>Show the molecule from farther away.
+Zoom out</source>
+        <translation>Montre la molécule de plus loin.
+Zoom arrière</translation>
+    </message>
+    <message>
+        <source>&amp;Labels	Ctrl+L</source>
+        <translation>&amp;Étiquettes	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Show atom labels.
+Labels</source>
+        <translation>Affiche les étiquettes des atomes.
+Étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar	Ctrl+T</source>
+        <translation>&amp;Barre d’outils	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Show the toolbar.
+Show toolbar</source>
+        <translation>Affiche la barre d’outils.
+Afficher la barre d’outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar	Ctrl+S</source>
+        <translation>Barre d’é&amp;tat	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Show the status bar.
+Show status bar</source>
+        <translation>Affiche la barre d’état.
+Afficher la barre d’état</translation>
+    </message>
+    <message>
+        <source>&amp;Start animation	Enter</source>
+        <translation>&amp;Démarrer l’animation	Entrée</translation>
+    </message>
+    <message>
+        <source>Start animation.
+Start animation</source>
+        <translation>Démarre l’animation.
+Démarrer l’animation</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p animation	Esc</source>
+        <translation>&amp;Arrêter l’animation	Échap</translation>
+    </message>
+    <message>
+        <source>Stop animation.
+Stop animation</source>
+        <translation>Arrête l’animation.
+Arrêter l’animation</translation>
+    </message>
+    <message>
+        <source>&amp;Home	Home</source>
+        <translation>Position d’&amp;origine	Début</translation>
+    </message>
+    <message>
+        <source>Show the molecule in its home orientation.
+Home</source>
+        <translation>Montre la molécule dans sa position d’origine.
+Position d’origine</translation>
+    </message>
+    <message>
+        <source>Help &amp;topics	F1</source>
+        <translation>&amp;Rubriques d’aide	F1</translation>
+    </message>
+    <message>
+        <source>Display the program’s Help topics.
+Help topics</source>
+        <translation>Affiche les rubriques d’aide du programme.
+Rubriques d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Quellix</source>
+        <translation>À &amp;propos de Quellix</translation>
+    </message>
+    <message>
+        <source>Display the program’s version number and copyright notice.
+About Quellix</source>
+        <translation>Affiche le numéro de version et la mention de copyright du programme.
+À propos de Quellix</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation</source>
+        <translation>&amp;Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmExit</name>
+    <message>
+        <source>Are you sure you want to exit Quellix now?</source>
+        <translation>Voulez-vous vraiment quitter Quellix maintenant&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPages</name>
+    <message>
+        <source>Welcome to Quellix </source>
+        <translation>Bienvenue dans Quellix </translation>
+    </message>
+    <message>
+        <source>You will be shown a variety of molecules, one at a time, in the left part of the window. The molecules will be rotating in a constant direction but each one will start with a random orientation. The right part of the window will display a question about the molecule, and will contain four buttons labeled with possible answers.
+
+When you have determined the answer to the displayed question, click the corresponding button. If you answer the question correctly, the button you clicked will turn green. If you answer the question incorrectly, the button you clicked will turn red, and the button you should have clicked will turn green. After a couple of seconds another molecule and question will appear.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Diverses molécules vous seront présentées, une par une, dans la partie gauche de la fenêtre. Les molécules tournent toujours dans le même sens, mais chacune part d’une orientation aléatoire. La partie droite de la fenêtre affiche une question sur la molécule et quatre boutons portant les réponses possibles.
+
+Lorsque vous avez trouvé la réponse à la question affichée, cliquez sur le bouton correspondant. Si votre réponse est juste, le bouton cliqué devient vert. Si elle est fausse, le bouton cliqué devient rouge et celui sur lequel vous auriez dû cliquer devient vert. Après quelques secondes, une autre molécule et une autre question apparaissent.
+
+Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.
+
+</translation>
+    </message>
+    <message>
+        <source>Example One</source>
+        <translation>Premier exemple</translation>
+    </message>
+    <message>
+        <source>This first example shows an ammonia molecule. Notice that one bond between the nitrogen atom and a hydrogen atom is displayed in red and that the two remaining bonds are displayed in white.
+
+Whenever you see bonds highlighted in white you will be asked: “How large is the angle between the bonds?” You will quickly become used to this and will not have to read the question each time a new molecule appears.
+
+The buttons below the question will be labeled with the possible answers: 90°, 109°, 120°, 180°. In this case the correct answer is 109°.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Ce premier exemple montre une molécule d’ammoniac. Remarquez qu’une liaison entre l’atome d’azote et un atome d’hydrogène est affichée en rouge et que les deux autres liaisons sont affichées en blanc.
+
+Chaque fois que des liaisons sont mises en évidence en blanc, la question sera&#xa0;: «&#xa0;Quel est l’angle entre les liaisons&#x202f;?&#xa0;» Vous vous y habituerez vite et n’aurez pas à relire la question à chaque nouvelle molécule.
+
+Les boutons sous la question portent les réponses possibles&#xa0;: 90°, 109°, 120°, 180°. Ici, la bonne réponse est 109°.
+
+Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.
+
+</translation>
+    </message>
+    <message>
+        <source>Example Two</source>
+        <translation>Deuxième exemple</translation>
+    </message>
+    <message>
+        <source>This second example shows a methane molecule. Notice that now all four bonds between the carbon atom and the hydrogen atoms are displayed in red, but the carbon atom itself is displayed with a white wire-frame sphere around it.
+
+Whenever you see an atom displayed with a white wire-frame sphere around it you will be asked: “How many atoms are bonded to the atom?” or “What is the hybridization of the atom?”
+
+The buttons below the question will be labeled with the possible answers: 1, 2, 3, 4 or sp3, sp2, sp, p. In this case the correct answer is either 4 or sp3, depending on the question.
+
+Click the Next button to continue.
+
+</source>
+        <translation>Ce deuxième exemple montre une molécule de méthane. Remarquez que les quatre liaisons entre l’atome de carbone et les atomes d’hydrogène sont maintenant affichées en rouge, mais que l’atome de carbone lui-même est entouré d’une sphère filaire blanche.
+
+Chaque fois qu’un atome est entouré d’une sphère filaire blanche, la question sera&#xa0;: «&#xa0;Combien d’atomes sont liés à l’atome&#x202f;?&#xa0;» ou «&#xa0;Quelle est l’hybridation de l’atome&#x202f;?&#xa0;»
+
+Les boutons sous la question portent les réponses possibles&#xa0;: 1, 2, 3, 4 ou sp3, sp2, sp, p. Ici, la bonne réponse est 4 ou sp3, selon la question.
+
+Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.
+
+</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>After every ten questions the program will stop and show you feedback. A window will display a summary of information about the last ten blocks of questions you answered. This information includes your percentage of correct answers and your average response time.
+
+When you are done viewing the information, click the Continue button to begin another block of questions. If you wish to stop testing and exit the Quellix program, click the Exit button.
+
+Click the Next button to start.
+
+</source>
+        <translation>Toutes les dix questions, le programme s’arrête et vous présente un bilan. Une fenêtre résume les dix derniers blocs de questions auxquels vous avez répondu&#xa0;: votre pourcentage de bonnes réponses et votre temps de réaction moyen.
+
+Lorsque vous avez fini de consulter ce bilan, cliquez sur le bouton «&#xa0;Continuer&#xa0;» pour commencer un autre bloc de questions. Si vous voulez arrêter l’entraînement et quitter Quellix, cliquez sur le bouton «&#xa0;Quitter&#xa0;».
+
+Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour commencer.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Molecules</name>
+    <message>
+        <source>Benzene</source>
+        <translation>Benzène</translation>
+    </message>
+    <message>
+        <source>Pyridine</source>
+        <translation>Pyridine</translation>
+    </message>
+    <message>
+        <source>Benzonitrile</source>
+        <translation>Benzonitrile</translation>
+    </message>
+    <message>
+        <source>Methylbutane</source>
+        <translation>Méthylbutane</translation>
+    </message>
+    <message>
+        <source>3,4-dimethyl-1-pentene</source>
+        <translation>3,4-diméthylpent-1-ène</translation>
+    </message>
+    <message>
+        <source>Acetic Acid</source>
+        <translation>Acide acétique</translation>
+    </message>
+    <message>
+        <source>Acetone</source>
+        <translation>Acétone</translation>
+    </message>
+    <message>
+        <source>Dimethyl Ether</source>
+        <translation>Éther diméthylique</translation>
+    </message>
+    <message>
+        <source>Aminopropanone</source>
+        <translation>Aminopropanone</translation>
+    </message>
+    <message>
+        <source>Cyclohexane</source>
+        <translation>Cyclohexane</translation>
+    </message>
+    <message>
+        <source>Cis-1,2-dibromocyclohexane</source>
+        <translation>cis-1,2-dibromocyclohexane</translation>
+    </message>
+    <message>
+        <source>Cis-1,3-dibromocyclohexane</source>
+        <translation>cis-1,3-dibromocyclohexane</translation>
+    </message>
+    <message>
+        <source>Trans-1,2-dibromocyclohexane</source>
+        <translation>trans-1,2-dibromocyclohexane</translation>
+    </message>
+    <message>
+        <source>Trans-1,3-dibromocyclohexane</source>
+        <translation>trans-1,3-dibromocyclohexane</translation>
+    </message>
+    <message>
+        <source>Isopropylidenecyclohexane</source>
+        <translation>Isopropylidènecyclohexane</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Ammoniac</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Méthane</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Dioxyde de carbone</translation>
+    </message>
+    <message>
+        <source>Hydrogen Cyanide</source>
+        <translation>Cyanure d’hydrogène</translation>
+    </message>
+    <message>
+        <source>Acetylene</source>
+        <translation>Éthyne</translation>
+    </message>
+    <message>
+        <source>Ethylene</source>
+        <translation>Éthène</translation>
+    </message>
+    <message>
+        <source>Ethane</source>
+        <translation>Éthane</translation>
+    </message>
+    <message>
+        <source>Propane</source>
+        <translation>Propane</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How large is the angle between the bonds?</source>
+        <translation>Quel est l’angle entre les liaisons&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many atoms are bonded to the atom?</source>
+        <translation>Combien d’atomes sont liés à l’atome&#x202f;?</translation>
+    </message>
+    <message>
+        <source>What is the hybridization of the atom?</source>
+        <translation>Quelle est l’hybridation de l’atome&#x202f;?</translation>
+    </message>
+</context>
+</TS>
