@@ -12,7 +12,7 @@ quellix_packages=(
     libgl1-mesa-dri fonts-liberation
     libqt6svg6
     xvfb xauth
-    xdotool imagemagick desktop-file-utils appstream dpkg-dev file
+    xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
 )
 
 quellix_install_packages() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack in a scratch folder of the build tree and checks what a
-# user's apt would get: the file list, the control fields and the runtime dependencies.
-# Nothing is installed on the system.
+# user's apt would get: the file list, the control fields, the runtime dependencies, and Debian's
+# own checker, lintian, with no error and no warning. Nothing is installed on the system.
 # Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -35,7 +35,7 @@ echo "Files: all ${#quellix_installed_files[@]} expected files are in the packag
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quellix ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
-[[ $(field Section) =~ ^(science|education)$ ]] || fail "section is '$(field Section)'"
+[ "$(field Section)" = education ] || fail "section is '$(field Section)', not education"
 [[ $(field Maintainer) =~ ^.+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no description"
 
@@ -65,4 +65,8 @@ for program in quellix quellix-models; do
 done
 lines=$("$scratch/root/usr/bin/quellix-models" --list | wc -l)
 [ "$lines" -eq 85 ] || fail "the packaged quellix-models lists $lines trials, not 85"
-echo "The package is complete."
+
+# --- lintian fails on any error or warning; it also shows the tags overridden in the package.
+lintian --fail-on error,warning --display-info --show-overrides "$deb" ||
+    fail "lintian found errors or warnings in the package"
+echo "The package is complete and lintian-clean."
