@@ -52,13 +52,19 @@ for package in "${required[@]}"; do
 done
 grep -qxE 'libopengl0|libgl1' "$scratch/depends" || fail "Depends lacks the OpenGL library"
 
-# --- The packaged programs: stripped, no build-tree search path, and they run.
+# --- The packaged programs: stripped as Debian strips, hardened, no build-tree search path, and
+# they run. lintian only mentions the missing bind-now and the .comment section as infos.
 dpkg-deb -x "$deb" "$scratch/root"
 for program in quellix quellix-models; do
     binary=$scratch/root/usr/bin/$program
     kind=$(file -b "$binary")
-    [[ $kind == ELF* && $kind == *", stripped"* ]] ||
-        fail "$program is not a stripped program: $kind"
+    [[ $kind == ELF*" pie executable"* && $kind == *", stripped"* ]] ||
+        fail "$program is not a stripped position-independent program: $kind"
+    if readelf -S "$binary" | grep -F ' .comment '; then
+        fail "$program keeps the compiler's .comment section"
+    fi
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
+    readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not bound at start"
     if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
         fail "$program carries a library search path"
     fi
