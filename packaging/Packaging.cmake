@@ -44,7 +44,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "timed and scored, and after each block of ten answers a feedback window"
     "shows the accuracy and the mean response time of the last ten blocks.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Stripped, and lintian's overrides added, in the staging folder before the package is built.
+# Stripped, given lintian's overrides and Debian's file modes in the staging folder, before the
+# package is built.
 set(CPACK_PRE_BUILD_SCRIPTS ${quellix_packaging_dir}/DebianStaging.cmake)
 set(CPACK_QUELLIX_STRIP ${CMAKE_STRIP})
 set(CPACK_QUELLIX_LINTIAN_OVERRIDES ${quellix_packaging_dir}/quellix.lintian-overrides)

@@ -17,7 +17,8 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch"
+# A group-writable umask, as many desktops have: the package's modes must not depend on it.
+(umask 002 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch")
 
 debs=("$scratch"/quellix_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one quellix_*.deb in $scratch"
