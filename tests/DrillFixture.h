@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 // A main frame on screen with a short pause, no feedback window, settings kept away from the
@@ -42,6 +45,14 @@ struct SDrillFixture {
     CControlView& Pane() const { return frame->ControlView(); }
     CQuellixDoc& Doc() const { return frame->Document(); }
     CRoundButton* Button(int index) const { return Pane().AnswerButton(index); }
+
+    // The angle the spin turned the molecule by since its rotation was before, in degrees.
+    double TurnedSince(const std::array<float, 16>& before) const {
+        const std::array<float, 16>& now = View().m_fRotation;
+        const double cosine =
+            std::clamp(double(before[0] * now[0] + before[8] * now[8]), -1.0, 1.0);
+        return qRadiansToDegrees(std::acos(cosine));
+    }
 
     void Click(int index) const {
         CRoundButton* button = Button(index);

@@ -144,6 +144,26 @@ private slots:
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
     }
 
+    // An answer stops the spin; Enter during the pause starts it again. Its first frame turns by
+    // one frame's worth, not by the time since the last frame before the answer.
+    void spinAfterAnAnswerRestartsWithoutJump() {
+        SDrillFixture f;
+        f.View().BuildTrial(kWaterAngle);
+        f.Pane().m_nPauseMs = 60000;
+        qint64 now = 0;
+        f.View().m_fnClockMs = [&now] { return now; };
+        f.View().StartAnimation();
+        f.View().grabFramebuffer();
+        now += 17;
+        f.View().grabFramebuffer();
+        f.Pane().OnAnswer(1);
+        now += 5000;
+        const std::array<float, 16> before = f.View().m_fRotation;
+        f.View().StartAnimation();
+        f.View().grabFramebuffer();
+        QVERIFY2(f.TurnedSince(before) < 1.0, qPrintable(QString::number(f.TurnedSince(before))));
+    }
+
     void recordStaysInStepWithTheCount() {
         SDrillFixture f;
         f.View().NextTrial();

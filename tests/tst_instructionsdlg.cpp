@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -137,9 +138,15 @@ private slots:
         QCOMPARE(picture->Image().size(), QSize(200, 150));
         QCOMPARE(dlg.focusWidget(),
                  dlg.findChild<QPushButton*>(ControlName(IDC_INSTRUCTIONS_NEXT)));
-        // Centred on the screen, not on an owner.
-        const QPoint centre = dlg.screen()->availableGeometry().center();
-        QVERIFY((dlg.frameGeometry().center() - centre).manhattanLength() <= 40);
+        // Centred on the screen by its frame, not on an owner: the gaps on either side differ by
+        // a few pixels at most.
+        const QRect area = dlg.screen()->availableGeometry();
+        const auto offCentre = [&dlg, &area] {
+            const QRect frame = dlg.windowHandle()->frameGeometry();
+            return std::max(std::abs(frame.left() - area.left() - (area.right() - frame.right())),
+                            std::abs(frame.top() - area.top() - (area.bottom() - frame.bottom())));
+        };
+        QTRY_VERIFY2(offCentre() <= 4, qPrintable(QString::number(offCentre())));
     }
 
     void buttonsShown_data() {

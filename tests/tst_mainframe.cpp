@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -46,10 +47,16 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("statusTip");
-        const QString zoomKey =
-            QKeySequence(Qt::KeypadModifier | Qt::Key_Plus).toString(QKeySequence::NativeText);
-        QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (" + zoomKey + ")"
+        QTest::newRow("zoom in") << ID_VIEW_ZOOM_IN << "Zoom in (Num +)"
                                  << "Show a closer view of the molecule.";
+        QTest::newRow("zoom out") << ID_VIEW_ZOOM_OUT << "Zoom out (Num -)"
+                                  << "Show the molecule from farther away.";
+        QTest::newRow("labels") << ID_VIEW_LABELS << "Labels (Ctrl+L)"
+                                << "Show atom labels.";
+        QTest::newRow("start") << ID_ROTATION_START << "Start animation (Enter)"
+                               << "Start animation.";
+        QTest::newRow("stop") << ID_ROTATION_STOP << "Stop animation (Esc)"
+                              << "Stop animation.";
         QTest::newRow("home") << ID_ROTATION_HOME << "Home (Home)"
                               << "Show the molecule in its home orientation.";
         QTest::newRow("help") << ID_HELP_FINDER << "Help topics (F1)"
@@ -70,21 +77,24 @@ private slots:
 
     void tooltipRule_data() {
         QTest::addColumn<QString>("prompt");
-        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("menuText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("with key") << "Show atom labels.\nLabels" << QKeySequence("Ctrl+L")
-                                  << "Labels (" +
-                                         QKeySequence("Ctrl+L").toString(QKeySequence::NativeText) +
-                                         ")";
-        QTest::newRow("without key") << "Close the program.\nExit" << QKeySequence() << "Exit";
-        QTest::newRow("no tooltip part") << "Only a prompt." << QKeySequence("F1") << "";
+        QTest::newRow("with key") << "Show atom labels.\nLabels"
+                                  << "&Labels\tCtrl+L"
+                                  << "Labels (Ctrl+L)";
+        QTest::newRow("without key") << "Close the program.\nExit"
+                                     << "E&xit"
+                                     << "Exit";
+        QTest::newRow("no tooltip part") << "Only a prompt."
+                                         << "Help &topics\tF1"
+                                         << "";
     }
 
     void tooltipRule() {
         QFETCH(QString, prompt);
-        QFETCH(QKeySequence, key);
+        QFETCH(QString, menuText);
         QFETCH(QString, expected);
-        QCOMPARE(CFixedToolBar::ToolTipText(prompt, key), expected);
+        QCOMPARE(CFixedToolBar::ToolTipText(prompt, menuText), expected);
     }
 
     void keysActOnTheMoleculeView() {
@@ -211,6 +221,31 @@ private slots:
             QCOMPARE(f.View().width(), client - form - gap);
         } else {
             QVERIFY(f.Pane().width() >= form);
+        }
+    }
+
+    // A window shorter than the form: the pane scrolls it vertically, its column grows by the
+    // scroll bar so the form keeps its width, and every button can be scrolled to and clicked.
+    void shortWindowScrollsTheForm() {
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.View().BuildTrial(83);
+        f.frame->resize(1000, 300);
+        CControlView& pane = f.Pane();
+        QTRY_VERIFY(pane.height() < pane.FormHeight());
+        QTRY_VERIFY(pane.verticalScrollBar()->isVisible());
+        QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(pane.viewport()->width(), pane.FormWidth());
+        QCOMPARE(pane.width(), pane.FormWidth() + pane.verticalScrollBar()->width());
+        for (int i = 0; i < 4; ++i) {
+            CRoundButton* button = f.Button(i);
+            pane.ensureWidgetVisible(button, 0, 0);
+            const QRect circle(button->mapTo(pane.viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(pane.viewport()->rect().contains(circle), qPrintable(QString::number(i)));
+            const auto answers = f.Doc().m_responses.size();
+            f.Click(i);
+            QCOMPARE(f.Doc().m_responses.size(), answers + 1);
+            QTRY_VERIFY(button->isEnabled());
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -81,7 +82,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QApplication::sendEvent(widget, &event);
 }
 
+using ViewOperation = std::function<void(CMoleculeView&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(ViewOperation)
 
 class TestMoleculeView : public QObject {
     Q_OBJECT
@@ -362,6 +367,35 @@ private slots:
         now += gapMs;
         Frame(view);
         QVERIFY(std::abs(SpinDegrees(view) - expectedDegrees) < 1e-3);
+    }
+
+    // Start, frames, stop, no frame, start, frame: whatever stopped the spin, the first frame
+    // after the restart turns by one frame's worth at most, not by the time it stood still.
+    void spinRestartsWithoutJump_data() {
+        QTest::addColumn<ViewOperation>("stop");
+        QTest::newRow("Esc") << ViewOperation(&CMoleculeView::StopAnimation);
+        QTest::newRow("a new trial's start") << ViewOperation(&CMoleculeView::SetRandomStart);
+        QTest::newRow("the next trial") << ViewOperation(&CMoleculeView::NextTrial);
+    }
+    void spinRestartsWithoutJump() {
+        QFETCH(ViewOperation, stop);
+        CProbedView& view = ShownView();
+        view.m_fnRandom = [] { return 0; };
+        qint64 now = 0;
+        view.m_fnClockMs = [&now] { return now; };
+        view.StartAnimation();
+        for (int i = 0; i < 5; ++i) {
+            Frame(view);
+            now += 17;
+        }
+        stop(view);
+        QVERIFY(!view.m_bAnimate);
+        now += 5000;
+        const double before = SpinDegrees(view);
+        view.StartAnimation();
+        Frame(view);
+        QVERIFY2(std::abs(SpinDegrees(view) - before) < 1.0,
+                 qPrintable(QString::number(SpinDegrees(view) - before)));
     }
 
     void spinStarts_data() {

@@ -1,5 +1,6 @@
 #include "dialogs/RoundButton.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -206,6 +207,33 @@ private slots:
             for (int x = 20; x < 60; ++x)
                 other = other || image.pixelColor(x, y) != QColor(10, 20, 30);
         QCOMPARE(other, drawn);
+    }
+
+    // During the marking pause the buttons are disabled; they must look as when enabled. With
+    // the application's own palette, whose disabled colours differ from the active ones.
+    void disabledLooksEnabled_data() {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("unmarked") << 0 << false;
+        QTest::newRow("unmarked, pressed") << 0 << true;
+        QTest::newRow("green") << 1 << false;
+        QTest::newRow("green, pressed") << 1 << true;
+        QTest::newRow("red") << 2 << false;
+    }
+    void disabledLooksEnabled() {
+        QFETCH(int, mark);
+        QFETCH(bool, pressed);
+        const QPalette palette = QApplication::palette();
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText) !=
+                palette.color(QPalette::Active, QPalette::ButtonText));
+        CRoundButton button;
+        button.resize(87, 81);
+        button.PreSubclassWindow();
+        button.setText(QStringLiteral("109°"));
+        button.m_nMark = mark;
+        const QImage enabled = Draw(button, pressed);
+        button.setEnabled(false);
+        QCOMPARE(Draw(button, pressed), enabled);
     }
 
     // Shown on screen: the face shows the mark, and only the circle takes clicks.

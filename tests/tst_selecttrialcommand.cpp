@@ -75,6 +75,27 @@ private slots:
         QVERIFY(f.View().m_bAnimate);
     }
 
+    // The picker stops the spin; after Cancel, Enter starts it again. Its first frame turns by
+    // one frame's worth, not by the time the picker was open.
+    void spinAfterACancelledPickerRestartsWithoutJump() {
+        SDrillFixture f;
+        QVERIFY(f.frame->isActiveWindow());
+        f.View().BuildTrial(kWaterAngle);
+        f.View().m_nTrial = kWaterAngle;
+        qint64 now = 0;
+        f.View().m_fnClockMs = [&now] { return now; };
+        f.View().StartAnimation();
+        f.View().grabFramebuffer();
+        now += 17;
+        f.View().grabFramebuffer();
+        const auto picker = AnswerPicker(-1, [&now] { now += 5000; });
+        QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+        const std::array<float, 16> before = f.View().m_fRotation;
+        QTest::keyClick(f.frame.get(), Qt::Key_Return);
+        f.View().grabFramebuffer();
+        QVERIFY2(f.TurnedSince(before) < 1.0, qPrintable(QString::number(f.TurnedSince(before))));
+    }
+
     void pauseEndsWhileThePickerIsOpenAndTheLastTrialBuiltStays() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());

@@ -11,7 +11,7 @@ quellix_packages=(
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
     libgl1-mesa-dri fonts-liberation
     libqt6svg6
-    xvfb xauth
+    xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
 )
 

@@ -8,6 +8,7 @@
 #include "dialogs/QuellixMessage.h"
 #include "dialogs/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
+#include "dialogs/WhenFramed.h"
 #include "panes/ControlView.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -188,7 +190,8 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::OnSize(int cx) {
-    const int w = m_pControlView->FormWidth();
+    const int w = m_pControlView->ColumnWidth(m_wndSplitter->height());
+    m_pControlView->setMinimumWidth(w);
     const int gap = m_wndSplitter->handleWidth();
     const int ideal = cx - w - gap;
     // Too narrow for both: the molecule view gives way, the question pane keeps its form.
@@ -211,19 +214,44 @@ void CMainFrame::RestoreWindowState() {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (!restored || !available.intersects(frameGeometry())) {
-        // First start, or a damaged setting: large enough to show the molecule well.
-        const QSize size = available.size() * 2 / 3;
+    const bool firstStart = !restored || !available.intersects(frameGeometry());
+    if (firstStart) {
+        // First start, or a damaged setting: large enough to show the molecule well, and tall
+        // enough for the whole form where the screen allows.
+        const int width = available.width() * 2 / 3;
+        const int height = std::min(std::max(available.height() * 2 / 3, HeightForWholeForm(width)),
+                                    available.height());
+        const QSize size(width, height);
         setGeometry(QRect(available.center() - QPoint(size.width(), size.height()) / 2, size));
     } else if (!available.contains(frameGeometry())) {
         // The answer buttons sit at the right edge: all of the window must be on the screen.
         setGeometry(FitOnScreen(geometry(), available));
     }
+    // The same again with the title bar and the borders, once the window manager has added them.
+    WhenFramed(this, [this, available, firstStart] { PlaceFrame(available, firstStart); });
     restoreState(settings.value(kStateKey).toByteArray());
     const bool statusBarVisible = settings.value(kStatusBarKey, true).toBool();
     statusBar()->setVisible(statusBarVisible);
     Action(ID_VIEW_STATUS_BAR)->setChecked(statusBarVisible);
     Action(ID_VIEW_TOOLBAR)->setChecked(!m_wndToolBar->isHidden());
+}
+
+void CMainFrame::PlaceFrame(const QRect& available, bool centre) {
+    const QMargins margins = FrameMargins(this);
+    QRect frame = geometry().marginsAdded(margins);
+    if (centre) {
+        // The bars may have settled a pixel off the estimate made before the window showed.
+        frame.setHeight(frame.height() +
+                        std::max(0, m_pControlView->FormHeight() - m_wndSplitter->height()));
+        frame.moveCenter(available.center());
+    }
+    setGeometry(FitOnScreen(frame, available).marginsRemoved(margins));
+}
+
+int CMainFrame::HeightForWholeForm(int width) {
+    resize(width, height());
+    layout()->activate();
+    return height() - m_wndSplitter->height() + m_pControlView->FormHeight();
 }
 
 void CMainFrame::SaveWindowState() const {
@@ -274,7 +302,7 @@ void CMainFrame::OnAppAbout() {
 
 void CMainFrame::OnSelectTrial() {
     CMoleculeView& view = *m_pMoleculeView;
-    view.m_bAnimate = false;
+    view.StopAnimation();
     CSelectTrialDlg dialog(this);
     dialog.m_nTrial = view.m_nTrial;
     if (dialog.exec() != IDOK)

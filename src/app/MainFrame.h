@@ -29,7 +29,8 @@ public:
     CQuellixDoc& Document() { return m_doc; }
     QAction* Action(int commandId) const;
 
-    // Puts the window where it was last time, or centred at two thirds of the screen.
+    // Puts the window where it was last time, or centred at two thirds of the screen's width and
+    // as tall as the whole form needs, where the screen allows.
     void RestoreWindowState();
     void SaveWindowState() const;
 
@@ -62,6 +63,11 @@ private:
     void OnCreateClient();
     void OnSize(int cx);
     void OnAnswerKey(int index);
+    // The window height at which the splitter holds the whole question form, with the menu,
+    // the toolbar and the status bar as they are now.
+    int HeightForWholeForm(int width);
+    // Puts the whole window, its frame included, inside the available area; centred if asked.
+    void PlaceFrame(const QRect& available, bool centre);
 
     CQuellixDoc m_doc;
     CMoleculeView* m_pMoleculeView = nullptr;

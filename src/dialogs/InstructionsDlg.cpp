@@ -3,12 +3,14 @@
 #include "DialogUnits.h"
 #include "InstructionsPicture.h"
 #include "TemplateControls.h"
+#include "WhenFramed.h"
 #include "common/BoldFont.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 CInstructionsDlg::CInstructionsDlg(QWidget* parent) : CTemplateDialog(parent) {
     const CDialogUnits units = SetUpTemplateDialog(this, QStringLiteral("Instructions"), 435, 277);
@@ -48,10 +50,22 @@ void CInstructionsDlg::OnInitDialog() {
     m_pPicture->Load(m_strPicturePath);
     (m_bShowNext ? m_pNext : m_pExit)->setFocus();
 
-    // Centred on the screen, whoever the owner is.
+    CentreOnScreen();
+    WhenFramed(this, [this] { CentreOnScreen(); });
+}
+
+// Centred on the screen by the whole window, title bar and borders included, whoever the owner
+// is; again once the window manager has framed it.
+void CInstructionsDlg::CentreOnScreen() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
+    const QSize frame = size().grownBy(FrameMargins(this));
+    const QPoint topLeft =
+        area.topLeft() + QPoint(area.width() - frame.width(), area.height() - frame.height()) / 2;
+    if (windowHandle())
+        windowHandle()->setFramePosition(topLeft);
+    else
+        move(topLeft);
 }
 
 void CInstructionsDlg::OnBnClickedExit() {

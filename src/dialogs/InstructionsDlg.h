@@ -27,6 +27,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    void CentreOnScreen();
     void OnBnClickedExit();
 
     CInstructionsPicture* m_pPicture;

@@ -30,7 +30,7 @@ QColor RingColour(double direction, const QColor& topLeft, const QColor& bottomR
 std::optional<QColor> FaceColour(int mark, const QPalette& palette) {
     switch (mark) {
     case 0:
-        return palette.color(QPalette::Button);
+        return palette.color(QPalette::Active, QPalette::Button);
     case 1:
         return QColor(0, 255, 0);
     case 2:
@@ -61,16 +61,33 @@ QRegion EllipseRegion(const QRect& box) {
     return region;
 }
 
+// The logical pixels that cover a region given in device pixels: on a scaled screen the window's
+// round shape must not cut into the rings.
+QRegion CoveringRegion(const QRegion& device, qreal ratio) {
+    QRegion logical;
+    for (const QRect& r : device) {
+        const QPoint topLeft(static_cast<int>(std::floor(r.left() / ratio)),
+                             static_cast<int>(std::floor(r.top() / ratio)));
+        const QPoint end(static_cast<int>(std::ceil((r.right() + 1) / ratio)),
+                         static_cast<int>(std::ceil((r.bottom() + 1) / ratio)));
+        logical += QRect(topLeft, end - QPoint(1, 1));
+    }
+    return logical;
+}
+
 } // namespace
 
 CRoundButton::CRoundButton(QWidget* parent) : QPushButton(parent) {}
 
+// The circle is in device pixels, so that its rings are drawn pixel for pixel on a scaled screen
+// too; at a scale of 1 they are the widget's own pixels.
 void CRoundButton::PreSubclassWindow() {
-    const int d = std::min(width(), height());
+    const qreal ratio = devicePixelRatioF();
+    const int d = static_cast<int>(std::min(width(), height()) * ratio);
     m_nCentreX = d / 2;
     m_nCentreY = d / 2;
     m_nRadius = d / 2 - 1;
-    setMask(EllipseRegion(QRect(0, 0, d, d)));
+    setMask(CoveringRegion(EllipseRegion(QRect(0, 0, d, d)), ratio));
     update();
 }
 
@@ -108,22 +125,27 @@ void CRoundButton::DrawShadedRing(QPainter& painter, int x, int y, int radius,
 }
 
 void CRoundButton::DrawItem(QPainter& painter, bool pressed) {
+    // The active colours in every state: a disabled button (during the marking pause) looks like
+    // an enabled one.
     const QPalette& pal = palette();
-    const QColor darkShadow = pal.color(QPalette::Shadow);
-    const QColor highlight = pal.color(QPalette::Light);
-    const QColor light = pal.color(QPalette::Midlight);
-    const QColor shadow = pal.color(QPalette::Dark);
+    const QColor darkShadow = pal.color(QPalette::Active, QPalette::Shadow);
+    const QColor highlight = pal.color(QPalette::Active, QPalette::Light);
+    const QColor light = pal.color(QPalette::Active, QPalette::Midlight);
+    const QColor shadow = pal.color(QPalette::Active, QPalette::Dark);
     const int cx = m_nCentreX;
     const int cy = m_nCentreY;
     const int r = m_nRadius;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Face and rings in device pixels.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     if (const auto face = FaceColour(m_nMark, pal)) {
         const QPoint topLeft(cx - r + 4, cy - r + 4);
         const QPoint bottomRight(cx + r - 2, cy + r - 2); // exclusive
         painter.setClipRegion(EllipseRegion(QRect(topLeft, bottomRight - QPoint(1, 1))));
-        painter.fillRect(rect(), *face);
+        painter.fillRect(QRect(QPoint(0, 0), size() * std::ceil(ratio)), *face);
         painter.setClipping(false);
     }
 
@@ -136,7 +158,8 @@ void CRoundButton::DrawItem(QPainter& painter, bool pressed) {
     }
 
     if (!text().isEmpty()) {
-        painter.setPen(pal.color(QPalette::ButtonText));
+        painter.resetTransform();
+        painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                          text());

@@ -12,6 +12,7 @@ public:
     explicit CRoundButton(QWidget* parent = nullptr);
 
     int m_nMark = 0; // 0 unmarked, 1 correct answer (green), 2 wrong choice (red)
+    // The circle, in device pixels of the button.
     int m_nCentreX = 0;
     int m_nCentreY = 0;
     int m_nRadius = 0;

@@ -11,11 +11,13 @@
 #include "view/MoleculeView.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
 // The question form, in dialog units.
 constexpr int kFormWidth = 174;
+constexpr int kFormHeight = 271;
 constexpr QRect kMoleculeName{7, 7, 160, 8};
 constexpr QRect kQuestion{7, 22, 160, 8};
 constexpr int kButtonX = 58;
@@ -29,16 +31,23 @@ constexpr Qt::FocusPolicy kButtonFocus = Qt::NoFocus;
 } // namespace
 
 CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* parent)
-    : QWidget(parent), m_showBlockFeedback(&ShowBlockFeedback), m_doc(doc), m_view(view) {
+    : QScrollArea(parent), m_showBlockFeedback(&ShowBlockFeedback), m_doc(doc), m_view(view) {
     setFont(DialogFont());
     const CDialogUnits units(font());
-    m_nFormWidth = units.X(kFormWidth);
+    m_pForm = new QWidget;
+    m_pForm->setFixedSize(units.X(kFormWidth), units.Y(kFormHeight));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The keys belong to the molecule view wherever the focus is.
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(m_pForm);
 
     m_staticMolecule =
-        CreateStatic(this, units, kMoleculeName, {}, Qt::AlignHCenter, IDC_MOLECULE_NAME);
-    m_staticQuestion = CreateStatic(this, units, kQuestion, {}, Qt::AlignHCenter, IDC_QUESTION);
+        CreateStatic(m_pForm, units, kMoleculeName, {}, Qt::AlignHCenter, IDC_MOLECULE_NAME);
+    m_staticQuestion = CreateStatic(m_pForm, units, kQuestion, {}, Qt::AlignHCenter, IDC_QUESTION);
     for (int i = 0; i < 4; ++i) {
-        auto* button = new CRoundButton(this);
+        auto* button = new CRoundButton(m_pForm);
         button->setObjectName(ControlName(IDC_ANSWER1 + i));
         button->setGeometry(units.Rect(kButtonX, kButtonY[i], kButtonWidth, kButtonHeight));
         button->setFocusPolicy(kButtonFocus);
@@ -62,7 +71,16 @@ CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* paren
 }
 
 int CControlView::FormWidth() const {
-    return m_nFormWidth;
+    return m_pForm->width();
+}
+
+int CControlView::FormHeight() const {
+    return m_pForm->height();
+}
+
+int CControlView::ColumnWidth(int paneHeight) const {
+    const int scrollBar = paneHeight < FormHeight() ? verticalScrollBar()->sizeHint().width() : 0;
+    return FormWidth() + scrollBar;
 }
 
 void CControlView::ShowAngleQuestion() {
@@ -98,7 +116,7 @@ void CControlView::OnAnswer(int buttonIndex) {
     for (CRoundButton* button : m_buttons)
         button->setEnabled(false);
     m_clockAnswer = m_fnClockMs();
-    m_view.m_bAnimate = false;
+    m_view.StopAnimation();
 
     const CMolecule& scene = m_view.m_molecule;
     CRoundButton* correct = m_buttons.at(static_cast<std::size_t>(scene.m_nCorrectAnswer));

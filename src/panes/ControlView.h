@@ -4,8 +4,8 @@
 #include "view/FrameClock.h"
 
 #include <QFont>
+#include <QScrollArea>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -17,7 +17,8 @@ class QLabel;
 
 // The right pane: the molecule's name, the question and four round answer buttons. It runs
 // the drill loop: time, score and record an answer, mark it, pause, then ask for the next trial.
-class CControlView : public QWidget, public IQuestionPane {
+// Like a form view, it scrolls the form vertically when the pane is shorter than the form.
+class CControlView : public QScrollArea, public IQuestionPane {
     Q_OBJECT
 
 public:
@@ -28,8 +29,12 @@ public:
     void ShowHybridizationQuestion() override;
     void ShowMoleculeName();
 
-    // Width of the question form in pixels; the frame keeps the pane at exactly this width.
+    // Size of the question form in pixels.
     int FormWidth() const;
+    int FormHeight() const;
+    // The width the pane needs at a height: the form's, and the vertical scroll bar's when the
+    // form does not fit. The frame keeps the pane at exactly this width.
+    int ColumnWidth(int paneHeight) const;
 
     CRoundButton* AnswerButton(int index) const { return m_buttons[index]; }
 
@@ -64,5 +69,5 @@ private:
     CMoleculeView& m_view;
     std::array<CRoundButton*, 4> m_buttons{};
     QTimer m_pauseTimer;
-    int m_nFormWidth = 0;
+    QWidget* m_pForm = nullptr;
 };

@@ -107,7 +107,7 @@ void CMoleculeView::BuildTrial(int index) {
 }
 
 void CMoleculeView::SetRandomStart() {
-    m_bAnimate = false;
+    StopAnimation();
     m_dStepX = 0.0;
     m_dStepY = 5.0;
     m_dStepZ = 0.0;
@@ -143,9 +143,12 @@ void CMoleculeView::StartAnimation() {
     ArmSpin();
 }
 
+// Also forgets the last spinning frame: a spin that starts again later, with no still frame drawn
+// in between, must not turn by the time it stood still.
 void CMoleculeView::StopAnimation() {
     m_bAnimate = false;
     m_spinTimer.stop();
+    m_nLastFrameStartMs = -1;
 }
 
 void CMoleculeView::GoHome() {

@@ -15,8 +15,9 @@ class IQuestionPane;
 
 // The left pane: draws the current trial's molecule with fixed-function OpenGL and GLU, and
 // turns, zooms and spins it. Members that other classes use are public; whoever writes one calls
-// update() afterwards. Setting m_bAnimate and calling update() is enough to start or stop the
-// spin: every frame drawn while it is set arms the next tick.
+// update() afterwards. Setting m_bAnimate and calling update() is enough to start the spin: every
+// frame drawn while it is set arms the next tick. Stop it with StopAnimation, which also forgets
+// the last frame's time.
 class CMoleculeView : public QOpenGLWidget {
     Q_OBJECT
 

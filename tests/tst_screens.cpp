@@ -1,0 +1,362 @@
+// The drill at first start on the screens students have, from a netbook to a HiDPI panel. Each
+// row runs in a child process on a virtual X screen of its own size, under a window manager, with
+// Qt's scale factor of the row: the real main window with all four answer buttons whole and
+// clickable, the round buttons' rims whole circles, and every dialog showing all of its text.
+// Screenshots of each row go to screens/ in the test's folder.
+
+#include "app/InstructionPages.h"
+#include "app/MainFrame.h"
+#include "common/DataFiles.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/ConfirmExit.h"
+#include "dialogs/FeedbackDlg.h"
+#include "dialogs/InstructionsDlg.h"
+#include "dialogs/RoundButton.h"
+#include "dialogs/SelectTrialDlg.h"
+#include "panes/ControlView.h"
+#include "view/MoleculeView.h"
+
+#include "ModalDialogs.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* const kRowVariable = "QUELLIX_SCREEN_ROW";
+
+QString ScreenshotDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screens/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The window with the frame the window manager put around it, as the X server has it now.
+QRect Frame(const QWidget* window) {
+    return window->windowHandle()->frameGeometry();
+}
+
+// What the screen shows of a window, and the whole screen with it.
+QImage Screenshot(const QWidget* window) {
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+QImage WholeScreen(const QWidget* window) {
+    return window->screen()->grabWindow(0).toImage();
+}
+
+void Save(const QImage& image, const QString& what) {
+    image.save(ScreenshotDir() + qEnvironmentVariable(kRowVariable) + QLatin1Char('-') + what +
+               QStringLiteral(".png"));
+}
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Texts of a window that do not fit their control, and controls outside the window.
+QStringList ClippedTexts(const QWidget* window) {
+    QStringList clipped;
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible())
+            continue;
+        const QRect inWindow(child->mapTo(window, QPoint(0, 0)), child->size());
+        if (!window->rect().contains(inWindow))
+            clipped << child->objectName() + QStringLiteral(" outside at ") + Describe(inWindow);
+        const QRect room = child->contentsRect();
+        if (const auto* label = qobject_cast<const QLabel*>(child);
+            label && !label->text().isEmpty()) {
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect needed = metrics.boundingRect(
+                room, label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                label->text());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                clipped << label->text().left(30);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(child);
+                   button && !button->text().isEmpty() &&
+                   !qobject_cast<const CRoundButton*>(child)) {
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            if (button->fontMetrics().horizontalAdvance(text) > room.width())
+                clipped << text;
+        }
+    }
+    return clipped;
+}
+
+// A window that the window manager has framed, wholly inside the screen's available area.
+bool FramedOnScreen(const QWidget* window) {
+    return Frame(window) != window->geometry() &&
+           window->screen()->availableGeometry().contains(Frame(window));
+}
+
+// The first start of the program: no settings, the window placed by the program itself.
+std::unique_ptr<CMainFrame> FirstStart() {
+    QSettings().clear();
+    auto frame = std::make_unique<CMainFrame>();
+    frame->RestoreWindowState();
+    frame->show();
+    CMoleculeView& view = frame->MoleculeView();
+    view.m_fnRandom = [] { return 0; };
+    view.NextTrial();
+    view.m_bAnimate = true;
+    view.update();
+    return frame;
+}
+
+using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
+
+template <typename T> DialogFactory Make(const std::function<void(T&)>& fill = {}) {
+    return [fill] {
+        auto dialog = std::make_unique<T>();
+        if (fill)
+            fill(*dialog);
+        return dialog;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DialogFactory)
+
+// One screen, in the child process.
+class TestOneScreen : public QObject {
+    Q_OBJECT
+
+    QProcess m_windowManager;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
+        QCoreApplication::setApplicationName(QStringLiteral("QuellixScreens"));
+        // A window manager gives the windows their title bars and borders, as on a desktop.
+        // It runs its start-up command once it manages the screen.
+        const QString ready = m_dir.filePath(QStringLiteral("window-manager-ready"));
+        m_windowManager.start(QStringLiteral("openbox"),
+                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                               QStringLiteral("touch ") + ready});
+        QVERIFY2(m_windowManager.waitForStarted(), "openbox did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 20000);
+    }
+
+    void cleanupTestCase() {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished();
+    }
+
+    void firstStartShowsTheWholeWindow() {
+        const auto frame = FirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTRY_VERIFY2(FramedOnScreen(frame.get()),
+                     qPrintable(Describe(Frame(frame.get())) + QStringLiteral(" on ") +
+                                Describe(frame->screen()->availableGeometry())));
+        CControlView& pane = frame->ControlView();
+        // Where the screen is tall enough, the window shows the whole form; where it is not,
+        // the pane scrolls, and only vertically.
+        const int needed = Frame(frame.get()).height() - pane.height() + pane.FormHeight();
+        const bool fits = needed <= frame->screen()->availableGeometry().height();
+        QTRY_VERIFY2(pane.verticalScrollBar()->isVisible() == !fits,
+                     qPrintable(QStringLiteral("pane %1 px high, form %2, window %3")
+                                    .arg(pane.height())
+                                    .arg(pane.FormHeight())
+                                    .arg(Describe(Frame(frame.get())))));
+        QVERIFY(!fits || pane.viewport()->height() >= pane.FormHeight());
+        QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(pane.viewport()->width(), pane.FormWidth());
+        // A few frames of the spinning molecule.
+        QTRY_VERIFY(frame->MoleculeView().m_dLastDrawSeconds > 0.0);
+        Save(WholeScreen(frame.get()), QStringLiteral("drill"));
+    }
+
+    // Each button scrolled to where needed, then whole inside the pane and the window, and a
+    // click at its centre answers.
+    void everyButtonCanBeClicked() {
+        const auto frame = FirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        CControlView& pane = frame->ControlView();
+        pane.m_nPauseMs = 1;
+        pane.m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
+        for (int i = 0; i < 4; ++i) {
+            CRoundButton* button = pane.AnswerButton(i);
+            pane.ensureWidgetVisible(button, 0, 0);
+            const QRect circle = button->mask().boundingRect();
+            const QRect inViewport(button->mapTo(pane.viewport(), circle.topLeft()), circle.size());
+            QVERIFY2(pane.viewport()->rect().contains(inViewport),
+                     qPrintable(QString::number(i) + ": " + Describe(inViewport)));
+            const QRect inWindow(button->mapTo(frame.get(), circle.topLeft()), circle.size());
+            QVERIFY2(frame->rect().contains(inWindow), qPrintable(Describe(inWindow)));
+            const QPoint centre = circle.center();
+            QCOMPARE(QApplication::widgetAt(button->mapToGlobal(centre)), button);
+            const auto answers = frame->Document().m_responses.size();
+            QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+            QCOMPARE(frame->Document().m_responses.size(), answers + 1);
+            QTRY_VERIFY(button->isEnabled());
+        }
+    }
+
+    // The rings on the scaled screen are those the button draws into an unscaled image of its
+    // size in pixels: whole midpoint circles, pixel for pixel, with no gaps from the scaling.
+    void rimsAreWholeCircles() {
+        const auto frame = FirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        CRoundButton* button = frame->ControlView().m_btnAnswer1;
+        button->m_nMark = 1;
+        const qreal ratio = button->devicePixelRatioF();
+        const QImage scaled = button->grab().toImage();
+
+        QImage reference(scaled.size(), QImage::Format_ARGB32);
+        reference.fill(Qt::transparent);
+        QPainter painter(&reference);
+        button->DrawItem(painter, false);
+        painter.end();
+        Save(scaled, QStringLiteral("button"));
+
+        const QPoint c(button->m_nCentreX, button->m_nCentreY);
+        const int r = button->m_nRadius;
+        int ringPixels = 0;
+        for (int y = 0; y < scaled.height(); ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                const double distance = std::hypot(x - c.x(), y - c.y());
+                if (distance < r - 2.5 || distance > r - 0.5 ||
+                    reference.pixelColor(x, y).alpha() == 0)
+                    continue;
+                ++ringPixels;
+                QVERIFY2(
+                    scaled.pixelColor(x, y) == reference.pixelColor(x, y),
+                    qPrintable(
+                        QStringLiteral("ring pixel %1,%2 at scale %3").arg(x).arg(y).arg(ratio)));
+            }
+        }
+        QVERIFY(ringPixels > 0);
+    }
+
+    void dialogsShowAllTheirText_data() {
+        QTest::addColumn<DialogFactory>("make");
+        QTest::newRow("instructions") << Make<CInstructionsDlg>([](CInstructionsDlg& dlg) {
+            const SInstructionPage& page = InstructionPage(1);
+            dlg.m_strTitle = QString::fromUtf16(page.title);
+            dlg.m_strText = QString::fromUtf16(page.text);
+            dlg.m_strPicturePath = DataDirectory() + QString::fromUtf16(page.picture);
+        });
+        QTest::newRow("feedback") << Make<CFeedbackDlg>([](CFeedbackDlg& dlg) {
+            dlg.m_nLastSlot = 2;
+            dlg.m_dPercentCorrect = {70, 80, 100};
+            dlg.m_dReactionTime = {4.5, 3.2, 2.8};
+            dlg.m_nBlockIndex = {1, 2, 3};
+        });
+        QTest::newRow("trial picker") << Make<CSelectTrialDlg>();
+        QTest::newRow("about") << Make<CAboutDlg>();
+    }
+    void dialogsShowAllTheirText() {
+        QFETCH(DialogFactory, make);
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY2(FramedOnScreen(dialog.get()), qPrintable(Describe(Frame(dialog.get()))));
+        QCOMPARE(ClippedTexts(dialog.get()), QStringList());
+        Save(Screenshot(dialog.get()),
+             QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void confirmationShowsItsQuestion() {
+        QWidget owner;
+        owner.show();
+        QStringList clipped;
+        bool shown = false;
+        const auto answer = WhenModal<QMessageBox>([&](QMessageBox* box) {
+            shown = QTest::qWaitForWindowExposed(box) && FramedOnScreen(box);
+            clipped = ClippedTexts(box);
+            Save(Screenshot(box), QStringLiteral("confirmation"));
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!ConfirmExit(&owner));
+        QVERIFY(shown);
+        QCOMPARE(clipped, QStringList());
+    }
+
+    // Centred by the whole window, title bar included: the gaps on either side differ by no
+    // more than a scaled screen's rounding.
+    void instructionPageIsCentredByItsFrame() {
+        CInstructionsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QRect area = dlg.screen()->availableGeometry();
+        const auto offCentre = [&dlg, &area] {
+            const QRect frame = Frame(&dlg);
+            if (frame == dlg.geometry())
+                return 999; // not framed yet
+            return std::max(std::abs(frame.left() - area.left() - (area.right() - frame.right())),
+                            std::abs(frame.top() - area.top() - (area.bottom() - frame.bottom())));
+        };
+        QTRY_VERIFY2(offCentre() <= 4,
+                     qPrintable(QString::number(offCentre()) + QStringLiteral(" px; frame ") +
+                                Describe(Frame(&dlg))));
+    }
+};
+
+// The table of screens, in the parent process.
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("1024x600") << QSize(1024, 600) << "1";
+        QTest::newRow("1280x720") << QSize(1280, 720) << "1";
+        QTest::newRow("1366x768") << QSize(1366, 768) << "1";
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << "1";
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << "1";
+        QTest::newRow("2560x1600@2") << QSize(2560, 1600) << "2";
+        QTest::newRow("1920x1080@1.25") << QSize(1920, 1080) << "1.25";
+        QTest::newRow("1920x1080@1.5") << QSize(1920, 1080) << "1.5";
+    }
+    void screen() {
+        QFETCH(QSize, size);
+        QFETCH(QString, scale);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kRowVariable), QString::fromLatin1(QTest::currentDataTag()));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-s"),
+                     QStringLiteral("-screen 0 %1x%2x24").arg(size.width()).arg(size.height()),
+                     QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForFinished(240000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(kRowVariable)) {
+        TestOneScreen test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
