@@ -1,43 +1,31 @@
 // Pixels of the molecule view's frames: background, highlights, labels and zoom; and the glyph
 // bitmaps the labels are drawn with. Runs under Xvfb with Mesa.
 
+#include "ViewPicture.h"
+
 #include "trials/TrialTable.h"
 #include "view/GlyphLists.h"
 #include "view/MoleculeView.h"
 #include "view/TrialRenderer.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QtTest>
 
 #include <functional>
+
+using namespace picture;
 
 namespace {
 
 const QSize kSize(300, 300);
 
-bool IsBackground(QRgb c) {
-    return std::abs(qRed(c) - 128) <= 1 && std::abs(qGreen(c) - 128) <= 1 &&
-           std::abs(qBlue(c) - 128) <= 1;
-}
 bool IsWhitish(QRgb c) {
     return qRed(c) > 170 && qGreen(c) > 170 && qBlue(c) > 170 &&
            std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 30;
 }
 bool IsRed(QRgb c) {
     return qRed(c) > 100 && qGreen(c) < 60 && qBlue(c) < 60;
-}
-// The label colour exactly: lit atoms never reach full green without blue.
-bool IsYellow(QRgb c) {
-    return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) <= 5;
-}
-
-int Count(const QImage& image, const std::function<bool(QRgb)>& test) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            n += test(image.pixel(x, y)) ? 1 : 0;
-    }
-    return n;
 }
 
 int CountWhere(const QImage& a, const QImage& b, const std::function<bool(QRgb, QRgb)>& test) {
@@ -53,10 +41,6 @@ int CountWhere(const QImage& a, const QImage& b, const std::function<bool(QRgb, 
 bool RowHasInk(const SGlyphBitmap& glyph, int row) {
     const int stride = (glyph.width + 7) / 8;
     return glyph.bits.mid(row * stride, stride).count('\0') < stride;
-}
-
-QImage Grab(CMoleculeView& view) {
-    return view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -138,6 +122,73 @@ private slots:
         QCOMPARE(yellow > 20, expectYellow);
         if (!expectYellow)
             QCOMPARE(yellow, 0);
+    }
+
+    // A label's glyph stands at the label's position, turned with the molecule, in yellow: its
+    // ink where the font puts it around the pen at the projected point. It is drawn over a bond
+    // it lies in front of, and hidden by one it lies behind.
+    void labelStandsWhereItWasPlaced_data() {
+        QTest::addColumn<QVector3D>("position");
+        QTest::addColumn<double>("startY");
+        QTest::addColumn<double>("startZ");
+        QTest::addColumn<QVector3D>("turned"); // the position once the molecule is turned
+        QTest::addColumn<bool>("visible");
+        const QVector3D right(0.35f, 0.05f, 0.0f);
+        QTest::newRow("right of the atom") << right << 0.0 << 0.0 << right << true;
+        QTest::newRow("upper left of the atom")
+            << QVector3D(-0.3f, 0.3f, 0) << 0.0 << 0.0 << QVector3D(-0.3f, 0.3f, 0) << true;
+        QTest::newRow("below the atom")
+            << QVector3D(0, -0.35f, 0) << 0.0 << 0.0 << QVector3D(0, -0.35f, 0) << true;
+        QTest::newRow("right, molecule turned 180° about y")
+            << right << 180.0 << 0.0 << QVector3D(-0.35f, 0.05f, 0) << true;
+        QTest::newRow("right, molecule rolled 90°")
+            << right << 0.0 << 90.0 << QVector3D(-0.05f, 0.35f, 0) << true;
+        const QVector3D onBondFront(0.0f, -0.57f, 0.2f);
+        QTest::newRow("in front of a bond") << onBondFront << 0.0 << 0.0 << onBondFront << true;
+        const QVector3D onBondBack(0.0f, -0.57f, -0.2f);
+        QTest::newRow("behind a bond") << onBondBack << 0.0 << 0.0 << onBondBack << false;
+    }
+    void labelStandsWhereItWasPlaced() {
+        QFETCH(QVector3D, position);
+        QFETCH(double, startY);
+        QFETCH(double, startZ);
+        QFETCH(QVector3D, turned);
+        QFETCH(bool, visible);
+        const QSize size(400, 400);
+        const auto view = MakeView(size);
+        QVERIFY(view->isValid());
+        CMolecule& molecule = view->m_molecule;
+        molecule.m_dScale = 0.25;
+        AddAtom(molecule.m_listH, {}, molecule.m_dRadiusH);
+        AddRod(molecule.m_listRods, {-0.5f, -0.55f, 0}, {0.5f, -0.55f, 0});
+        molecule.m_listLabels.push_back(
+            std::make_unique<CLabel>(At(position), QStringLiteral("H")));
+        view->m_dStartAngleY = startY;
+        view->m_dStartAngleZ = startZ;
+        const QImage image = Grab(*view);
+
+        const QRect yellow = Extent(image, IsYellow);
+        if (!visible) {
+            QVERIFY(yellow.isNull());
+            return;
+        }
+        const QRect ink =
+            QFontMetrics(LabelFont(view->logicalDpiY())).boundingRect(QLatin1Char('H'));
+        const QRectF expected = QRectF(ink).translated(Project(Eye(turned), size));
+        const QRectF measured(yellow);
+        const auto near = [](double a, double b) { return std::abs(a - b) <= 1.5; };
+        QVERIFY2(
+            near(measured.left(), expected.left()) && near(measured.right(), expected.right()) &&
+                near(measured.top(), expected.top()) && near(measured.bottom(), expected.bottom()),
+            qPrintable(QStringLiteral("yellow in %1, %2 to %3, %4; expected %5, %6 to %7, %8")
+                           .arg(measured.left())
+                           .arg(measured.top())
+                           .arg(measured.right())
+                           .arg(measured.bottom())
+                           .arg(expected.left())
+                           .arg(expected.top())
+                           .arg(expected.right())
+                           .arg(expected.bottom())));
     }
 
     void zoomChangesTheExtent_data() {
