@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program.
+struct SCommandLine {
+    enum class EAction { kRun, kHelp, kVersion, kError };
+
+    EAction m_eAction = EAction::kRun;
+    QString m_strError;             // the mistake, for kError
+    bool m_bUnknownOptions = false; // some may be Qt's own, which QGuiApplication takes out
+    QString m_strResults;           // --results FILE; empty: the answers stay in memory only
+    QString m_strStudent;           // --student NAME
+};
+
+// The program's own options. Qt's (-platform, -display, -style, ...) are not among them: the
+// GUI application takes those out of the arguments before they are parsed here.
+class CCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CCommandLine)
+
+public:
+    CCommandLine();
+
+    SCommandLine Parse(const QStringList& arguments);
+    // Prints the help or the version to stdout, or the mistake and the usage to stderr, and
+    // returns the exit status: 0, or 2 for a mistake.
+    int Report(const SCommandLine& line) const;
+
+private:
+    QCommandLineParser m_parser;
+};
