@@ -34,7 +34,8 @@ set(CPACK_PACKAGE_NAME quellix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quellix developers")
 set(CPACK_PACKAGE_CONTACT "${QUELLIX_CONTACT_NAME} <${QUELLIX_CONTACT_EMAIL}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION} for chemistry students")
+# Debian's synopsis: a noun phrase without a leading article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # One line per line of the package's long description.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Quellix shows one molecule at a time as a turning ball-and-stick model and"
@@ -43,9 +44,14 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "timed and scored, and after each block of ten answers a feedback window"
     "shows the accuracy and the mean response time of the last ten blocks.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped, given lintian's overrides and Debian's file modes in the staging folder, before the
+# package is built.
+set(CPACK_PRE_BUILD_SCRIPTS ${quellix_packaging_dir}/DebianStaging.cmake)
+set(CPACK_QUELLIX_STRIP ${CMAKE_STRIP})
+set(CPACK_QUELLIX_LINTIAN_OVERRIDES ${quellix_packaging_dir}/quellix.lintian-overrides)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# A drill for learning, like the menu entry's Education category.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLIX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: the SVG icon engine, the X11 platform

@@ -11,6 +11,10 @@ quellix_installed_files=(
     share/applications/$quellix_app_id.desktop
     share/metainfo/$quellix_app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$quellix_app_id.svg
+    share/man/man1/quellix.1.gz
+    share/man/man1/quellix-models.1.gz
+    share/doc/quellix/copyright
+    share/doc/quellix/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
     quellix_installed_files+=("share/icons/hicolor/${size}x$size/apps/$quellix_app_id.png")

@@ -13,7 +13,7 @@ quellix_packages=(
     libgl1-mesa-dri fonts-liberation
     libqt6svg6
     xvfb xauth openbox
-    xdotool imagemagick desktop-file-utils appstream dpkg-dev file
+    xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     tesseract-ocr tesseract-ocr-deu
 )
 

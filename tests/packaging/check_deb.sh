@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack in a scratch folder of the build tree and checks what a
-# user's apt would get: the file list, the control fields and the runtime dependencies.
-# Nothing is installed on the system.
+# user's apt would get: the file list, the control fields, the runtime dependencies, and Debian's
+# own checker, lintian, with no error and no warning. Nothing is installed on the system.
 # Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -17,7 +17,8 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch"
+# A group-writable umask, as many desktops have: the package's modes must not depend on it.
+(umask 002 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch")
 
 debs=("$scratch"/quellix_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one quellix_*.deb in $scratch"
@@ -35,7 +36,7 @@ echo "Files: all ${#quellix_installed_files[@]} expected files are in the packag
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quellix ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
-[[ $(field Section) =~ ^(science|education)$ ]] || fail "section is '$(field Section)'"
+[ "$(field Section)" = education ] || fail "section is '$(field Section)', not education"
 [[ $(field Maintainer) =~ ^.+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no description"
 
@@ -52,17 +53,27 @@ for package in "${required[@]}"; do
 done
 grep -qxE 'libopengl0|libgl1' "$scratch/depends" || fail "Depends lacks the OpenGL library"
 
-# --- The packaged programs: stripped, no build-tree search path, and they run.
+# --- The packaged programs: stripped as Debian strips, hardened, no build-tree search path, and
+# they run. lintian only mentions the missing bind-now and the .comment section as infos.
 dpkg-deb -x "$deb" "$scratch/root"
 for program in quellix quellix-models; do
     binary=$scratch/root/usr/bin/$program
     kind=$(file -b "$binary")
-    [[ $kind == ELF* && $kind == *", stripped"* ]] ||
-        fail "$program is not a stripped program: $kind"
+    [[ $kind == ELF*" pie executable"* && $kind == *", stripped"* ]] ||
+        fail "$program is not a stripped position-independent program: $kind"
+    if readelf -S "$binary" | grep -F ' .comment '; then
+        fail "$program keeps the compiler's .comment section"
+    fi
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
+    readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not bound at start"
     if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
         fail "$program carries a library search path"
     fi
 done
 lines=$("$scratch/root/usr/bin/quellix-models" --list | wc -l)
 [ "$lines" -eq 85 ] || fail "the packaged quellix-models lists $lines trials, not 85"
-echo "The package is complete."
+
+# --- lintian fails on any error or warning; it also shows the tags overridden in the package.
+lintian --fail-on error,warning --display-info --show-overrides "$deb" ||
+    fail "lintian found errors or warnings in the package"
+echo "The package is complete and lintian-clean."
