@@ -2,26 +2,56 @@
 
 #include "InstructionPages.h"
 #include "MainFrame.h"
+#include "ResultsFile.h"
 #include "common/DataFiles.h"
+#include "dialogs/QuellixMessage.h"
+#include "panes/ControlView.h"
 #include "res/Resources.h"
 #include "view/MoleculeView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
-CQuellixApp::CQuellixApp() {
+namespace {
+
+// Exit statuses beyond the normal 0.
+constexpr int kExitResultsUnwritten = 1;
+constexpr int kExitResultsUnusable = 2;
+
+QString ShownPath(const CResultsFile& results) {
+    return QDir::toNativeSeparators(results.Path());
+}
+
+} // namespace
+
+CQuellixApp::CQuellixApp(const SCommandLine& commandLine) : m_fnMessage(&ShowQuellixMessage) {
     InitQuellixResources();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brackwater.Quellix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quellix.svg")));
+    if (!commandLine.m_strResults.isEmpty())
+        m_pResults = std::make_unique<CResultsFile>(
+            commandLine.m_strResults, commandLine.m_strStudent, QDateTime::currentDateTime());
 }
 
 CQuellixApp::~CQuellixApp() = default;
 
 bool CQuellixApp::InitInstance() {
+    // A class would rather know at once than find an empty file after the lesson.
+    if (m_pResults && !OpenResults()) {
+        m_nExitCode = kExitResultsUnusable;
+        return false;
+    }
+
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pMainWnd->RestoreWindowState();
+    if (m_pResults)
+        QObject::connect(&m_pMainWnd->ControlView(), &CControlView::answerRecorded,
+                         m_pMainWnd.get(), [this](int trial, int chosen, double seconds) {
+                             OnAnswerRecorded(trial, chosen, seconds);
+                         });
 
     if (!RunInstructionSequence(m_pMainWnd.get(), DataDirectory()))
         return false;
@@ -32,4 +62,42 @@ bool CQuellixApp::InitInstance() {
     view.m_bAnimate = true;
     view.update();
     return true;
+}
+
+bool CQuellixApp::OpenResults() {
+    QString reason;
+    if (m_pResults->Open(reason))
+        return true;
+    m_fnMessage(nullptr, tr("The results file %1 cannot be opened for appending: %2.\n\n"
+                            "Quellix ends now.")
+                             .arg(ShownPath(*m_pResults), reason));
+    return false;
+}
+
+void CQuellixApp::OnAnswerRecorded(int trial, int chosen, double responseSeconds) {
+    QString reason;
+    if (m_pResults->Record(trial, chosen, responseSeconds, reason)) {
+        m_bWriteFailureShown = false;
+        return;
+    }
+    if (m_bWriteFailureShown)
+        return;
+    m_bWriteFailureShown = true;
+    m_fnMessage(m_pMainWnd.get(),
+                tr("An answer could not be written to the results file %1: %2.\n\n"
+                   "The drill goes on. Quellix keeps the answers and writes them as soon as "
+                   "the file can be written again.")
+                    .arg(ShownPath(*m_pResults), reason));
+}
+
+int CQuellixApp::ExitInstance() {
+    QString reason;
+    if (m_pResults && !m_pResults->Flush(reason)) {
+        m_fnMessage(nullptr, tr("Not all answers could be written to the results file %1: %2.\n\n"
+                                "Answers not written: %3.")
+                                 .arg(ShownPath(*m_pResults), reason,
+                                      QString::number(m_pResults->UnwrittenRows())));
+        m_nExitCode = kExitResultsUnwritten;
+    }
+    return m_nExitCode;
 }

@@ -1,11 +1,36 @@
+#include "CommandLine.h"
 #include "QuellixApp.h"
 
 #include <QApplication>
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    CCommandLine commandLine;
+    // Help, the version and a mistake need no display: Qt's own options are set aside, here and
+    // after the GUI application (which takes those of its platform) has started.
+    const SCommandLine early = commandLine.Parse(WithoutQtOptions(Arguments(argc, argv)));
+    if (early.m_eAction != SCommandLine::EAction::kRun) {
+        QCoreApplication application(argc, argv);
+        return commandLine.Report(early);
+    }
+
     QApplication application(argc, argv);
-    CQuellixApp quellix;
-    if (!quellix.InitInstance())
-        return 0;
-    return QApplication::exec();
+    const SCommandLine line = commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()));
+    if (line.m_eAction != SCommandLine::EAction::kRun)
+        return commandLine.Report(line);
+
+    CQuellixApp quellix(line);
+    if (quellix.InitInstance())
+        QApplication::exec();
+    return quellix.ExitInstance();
 }

@@ -128,6 +128,7 @@ void CControlView::OnAnswer(int buttonIndex) {
     response.m_bCorrect = response.m_strChosenAnswer == response.m_strCorrectAnswer ? 1 : 0;
     response.m_dResponseTime = static_cast<double>(m_clockAnswer - m_clockQuestion) / 1000.0;
     m_doc.m_responses.push_back(response);
+    emit answerRecorded(m_view.m_nTrial, buttonIndex, response.m_dResponseTime);
 
     correct->m_nMark = 1;
     correct->repaint();

@@ -56,6 +56,10 @@ public:
     // replace it.
     std::function<bool(const CQuellixDoc&, QWidget*)> m_showBlockFeedback;
 
+signals:
+    // An answer was just added to the drill record; the marks are not shown yet.
+    void answerRecorded(int trial, int chosen, double responseSeconds);
+
 public slots:
     void OnAnswer(int buttonIndex);
 

@@ -101,6 +101,7 @@ void CMoleculeView::NextTrial() {
 void CMoleculeView::BuildTrial(int index) {
     if (index < 0 || index >= kTrialCount)
         return;
+    m_nTrial = index;
     ResetRotation();
     m_fZoom = m_fHomeZoom;
     ResetSceneDefaults(m_molecule);

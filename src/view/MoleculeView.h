@@ -106,7 +106,7 @@ public:
     double m_dLastDrawSeconds = 0.0;
     int m_nTrialMin = 0;
     int m_nTrialMax = 45;
-    int m_nTrial = 0;
+    int m_nTrial = 0; // the trial on screen
 
     // The pane the trial builders ask their question in; may stay null.
     IQuestionPane* m_pQuestionPane = nullptr;

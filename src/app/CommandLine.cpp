@@ -1,0 +1,184 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+
+namespace {
+
+struct SOption {
+    const char* name;
+    const char* valueName;
+    const char* description;
+    QString SCommandLine::*value;
+    // The mistake in a given value, or an empty text.
+    QString (*check)(const QString& value);
+    const char* needs; // another option that must be given with this one, or null
+};
+
+QString CheckResultsPath(const QString& path) {
+    if (path.isEmpty())
+        return CCommandLine::tr("--results needs a file name.");
+    return {};
+}
+
+QString CheckStudentName(const QString& name) {
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return CCommandLine::tr("The student name must not contain control characters such "
+                                    "as line breaks or tabs.");
+    }
+    return {};
+}
+
+// New options are one more row here; their texts are the help's.
+const SOption kOptions[] = {
+    {"results", QT_TRANSLATE_NOOP("CCommandLine", "file"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Append each answer to <file> as one line of comma-separated values. "
+                       "The file is never truncated; a new one starts with a header line."),
+     &SCommandLine::m_strResults, &CheckResultsPath, nullptr},
+    {"student", QT_TRANSLATE_NOOP("CCommandLine", "name"),
+     QT_TRANSLATE_NOOP("CCommandLine", "Write <name> in the student column of the results file."),
+     &SCommandLine::m_strStudent, &CheckStudentName, "results"},
+};
+
+// Qt's own options, as its GUI application, widgets and X11 platform take them out of the
+// arguments; a value follows in the next argument or after '=' (only after it for the QML
+// debugger).
+struct SQtOption {
+    const char* name;
+    bool hasValue;
+};
+
+const SQtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"qmljsdebugger", false},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+const SQtOption* FindQtOption(const QString& argument) {
+    // Qt takes -name and --name alike.
+    QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(2) : argument.mid(1);
+    name = name.section(u'=', 0, 0);
+    for (const SQtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+SCommandLine Action(SCommandLine::EAction action, const QString& error = QString()) {
+    SCommandLine line;
+    line.m_eAction = action;
+    line.m_strError = error;
+    return line;
+}
+
+SCommandLine Mistake(const QString& error) {
+    return Action(SCommandLine::EAction::kError, error);
+}
+
+QString VersionText() {
+    return QStringLiteral("Quellix " QUELLIX_VERSION);
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--")) {
+            own << arguments.mid(i);
+            break;
+        }
+        const SQtOption* option =
+            i > 0 && argument.startsWith(u'-') ? FindQtOption(argument) : nullptr;
+        if (!option) {
+            own << argument;
+            continue;
+        }
+        if (option->hasValue && !argument.contains(u'='))
+            ++i;
+    }
+    return own;
+}
+
+CCommandLine::CCommandLine() {
+    m_parser.setApplicationDescription(
+        tr("Quellix, a drill in reading the 3D geometry of molecules."));
+    m_parser.addOption({{QStringLiteral("h"), kHelp}, tr("Displays this help.")});
+    m_parser.addVersionOption();
+    for (const SOption& option : kOptions)
+        m_parser.addOption(
+            {QString::fromLatin1(option.name), tr(option.description), tr(option.valueName)});
+}
+
+SCommandLine CCommandLine::Parse(const QStringList& arguments) {
+    if (!m_parser.parse(arguments))
+        return Mistake(m_parser.errorText());
+    if (m_parser.isSet(kHelp))
+        return Action(SCommandLine::EAction::kHelp);
+    if (m_parser.isSet(kVersion))
+        return Action(SCommandLine::EAction::kVersion);
+    if (!m_parser.positionalArguments().isEmpty())
+        return Mistake(tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+
+    SCommandLine line;
+    for (const SOption& option : kOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!m_parser.isSet(name))
+            continue;
+        if (option.needs && !m_parser.isSet(QString::fromLatin1(option.needs)))
+            return Mistake(tr("--%1 is only used together with --%2.")
+                               .arg(name, QString::fromLatin1(option.needs)));
+        const QString value = m_parser.value(name);
+        if (const QString error = option.check(value); !error.isEmpty())
+            return Mistake(error);
+        line.*option.value = value;
+    }
+    return line;
+}
+
+int CCommandLine::Report(const SCommandLine& line) const {
+    switch (line.m_eAction) {
+    case SCommandLine::EAction::kHelp:
+        Print(stdout, m_parser.helpText());
+        return 0;
+    case SCommandLine::EAction::kVersion:
+        Print(stdout, VersionText() + u'\n');
+        return 0;
+    case SCommandLine::EAction::kError:
+        Print(stderr, line.m_strError + QStringLiteral("\n\n") + m_parser.helpText());
+        return 2;
+    case SCommandLine::EAction::kRun:
+        break;
+    }
+    return 0;
+}

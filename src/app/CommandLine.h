@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program.
+struct SCommandLine {
+    enum class EAction { kRun, kHelp, kVersion, kError };
+
+    EAction m_eAction = EAction::kRun;
+    QString m_strError;   // the mistake, for kError
+    QString m_strResults; // --results FILE; empty: the answers stay in memory only
+    QString m_strStudent; // --student NAME
+};
+
+// The program's own options. Qt's (-platform, -display, -style, ...) are not among them: the
+// GUI application takes those out of the arguments before they are parsed here.
+class CCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CCommandLine)
+
+public:
+    CCommandLine();
+
+    SCommandLine Parse(const QStringList& arguments);
+    // Prints the help or the version to stdout, or the mistake and the usage to stderr, and
+    // returns the exit status: 0, or 2 for a mistake.
+    int Report(const SCommandLine& line) const;
+
+private:
+    QCommandLineParser m_parser;
+};
+
+// The arguments without the options that Qt's GUI application takes for itself (-platform NAME,
+// -style=NAME, -reverse, ...), so that the program's own can be checked before a display is
+// opened.
+QStringList WithoutQtOptions(const QStringList& arguments);

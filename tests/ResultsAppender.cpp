@@ -1,0 +1,37 @@
+// One of several programs appending to the same results file: waits for a line on stdin, so
+// that all of them start together, then records its answers as fast as it can.
+
+#include "app/ResultsFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
+        std::fputs("usage: results-appender FILE STUDENT COUNT\n", stderr);
+        return 2;
+    }
+    std::string go;
+    std::getline(std::cin, go);
+
+    CResultsFile results(arguments[1], arguments[2], QDateTime::currentDateTime());
+    QString reason;
+    if (!results.Open(reason)) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 1;
+    }
+    const int count = arguments[3].toInt();
+    for (int i = 0; i < count; ++i) {
+        if (!results.Record(i % 85, i % 4, i / 1000.0, reason)) {
+            std::fprintf(stderr, "%s\n", qPrintable(reason));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,257 @@
+// The results file with the real program: answers given through the question pane are read
+// back from the file, a file that cannot be written stops the start, and a file that fails in
+// the middle of a drill costs no answer.
+
+#include "CsvReader.h"
+#include "DrillFixture.h"
+#include "ModalAnswerer.h"
+
+#include "app/QuellixApp.h"
+#include "app/ResultsCsv.h"
+#include "app/ResultsFile.h"
+#include "dialogs/InstructionsDlg.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kWaterAngle = 83;           // correct: 1 "109°"
+constexpr int kWaterAtom = 84;            // correct: 1 "2"
+constexpr int kMethaneHybridization = 68; // correct: 0 "sp3"
+
+QList<QStringList> ReadRecords(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ReadCsv(file.readAll()) : QList<QStringList>();
+}
+
+QList<int> AnswerNumbers(const QList<QStringList>& records) {
+    QList<int> numbers;
+    for (const QStringList& record : records.mid(1))
+        numbers << record.value(2).toInt();
+    return numbers;
+}
+
+// The program as a student starts it with a results file: Esc on the first instruction page,
+// then a drill with a short pause, no feedback window and trial 0 after each answer.
+struct SResultsRun {
+    explicit SResultsRun(const QString& path, const QString& student = QString()) {
+        SCommandLine line;
+        line.m_strResults = path;
+        line.m_strStudent = student;
+        app = std::make_unique<CQuellixApp>(line);
+        app->m_fnMessage = [this](QWidget*, const QString& text) { messages << text; };
+    }
+
+    bool Start() {
+        CModalAnswerer skipInstructions([](QWidget* modal) { modal->close(); });
+        if (!app->InitInstance())
+            return false;
+        CControlView& pane = app->MainFrame()->ControlView();
+        pane.m_nPauseMs = 1;
+        pane.m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
+        app->MainFrame()->MoleculeView().m_fnRandom = [] { return 0; };
+        // Big enough for the whole question form, wherever the settings put it last.
+        app->MainFrame()->resize(1000, 700);
+        return QTest::qWaitForWindowExposed(app->MainFrame());
+    }
+
+    // Answers trial with the button chosen and waits for the pause to end.
+    void Answer(int trial, int chosen) const {
+        CControlView& pane = app->MainFrame()->ControlView();
+        app->MainFrame()->MoleculeView().BuildTrial(trial);
+        CRoundButton* button = pane.AnswerButton(chosen);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(button->m_nCentreX, button->m_nCentreY));
+        QTRY_VERIFY(button->isEnabled());
+    }
+
+    std::unique_ptr<CQuellixApp> app;
+    QStringList messages;
+};
+
+} // namespace
+
+class TestResultsDrill : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        SDrillFixture::InitSettings(QStringLiteral("QuellixResultsTest"));
+    }
+
+    void answersThroughThePane() {
+        const QString path = Path(QStringLiteral("pane.csv"));
+        SResultsRun run(path, QStringLiteral("Doe, \"Jo\""));
+        QVERIFY(run.Start());
+        CControlView& pane = run.app->MainFrame()->ControlView();
+
+        // When an answer is recorded its row is already in the file, and no mark is shown yet.
+        QList<int> rowsWhenRecorded;
+        QList<int> marksWhenRecorded;
+        QObject::connect(&pane, &CControlView::answerRecorded, &pane, [&] {
+            rowsWhenRecorded << ReadRecords(path).size() - 1;
+            int marks = 0;
+            for (int i = 0; i < 4; ++i)
+                marks += pane.AnswerButton(i)->m_nMark;
+            marksWhenRecorded << marks;
+        });
+
+        const QList<std::pair<int, int>> answers{
+            {kWaterAngle, 3}, {kWaterAngle, 1}, {kWaterAtom, 1}, {kMethaneHybridization, 2}};
+        for (const auto& [trial, chosen] : answers)
+            run.Answer(trial, chosen);
+        QCOMPARE(rowsWhenRecorded, QList<int>({1, 2, 3, 4}));
+        QCOMPARE(marksWhenRecorded, QList<int>({0, 0, 0, 0}));
+
+        const QList<QStringList> records = ReadRecords(path);
+        QCOMPARE(records.size(), 1 + answers.size());
+        QCOMPARE(records[0], CResultsFile::Columns());
+        const QList<QStringList> expected{
+            {"83", "Water Angle", "angle", "109°", "180°", "0"},
+            {"83", "Water Angle", "angle", "109°", "109°", "1"},
+            {"84", "Water Atom", "bonded_atoms", "2", "2", "1"},
+            {"68", "Methane Hybridization", "hybridization", "sp3", "sp", "0"},
+        };
+        const std::vector<SResponse>& responses = run.app->MainFrame()->Document().m_responses;
+        for (int i = 0; i < answers.size(); ++i) {
+            const QStringList& row = records[i + 1];
+            QCOMPARE(row.size(), CResultsFile::Columns().size());
+            QCOMPARE(row[0], records[1][0]); // one session
+            QCOMPARE(row[1], QStringLiteral("Doe, \"Jo\""));
+            QCOMPARE(row[2], QString::number(i + 1));
+            QCOMPARE(row.mid(4, 6), expected[i]);
+            // The same answer as the drill record holds.
+            const SResponse& response = responses.at(i);
+            QCOMPARE(row[5], response.m_strTrialName);
+            QCOMPARE(row[7], response.m_strCorrectAnswer);
+            QCOMPARE(row[8], response.m_strChosenAnswer);
+            QCOMPARE(row[10], QString::number(response.m_dResponseTime, 'f', 3));
+        }
+        QVERIFY(run.messages.isEmpty());
+        QCOMPARE(run.app->ExitInstance(), 0);
+    }
+
+    // A second run on the same file adds its rows under the first run's header.
+    void oneHeaderForTwoRuns() {
+        const QString path = Path(QStringLiteral("two-runs.csv"));
+        for (const QString& student : {QStringLiteral("Ann"), QStringLiteral("Ben")}) {
+            SResultsRun run(path, student);
+            QVERIFY(run.Start());
+            run.Answer(kWaterAngle, 1);
+            QCOMPARE(run.app->ExitInstance(), 0);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.count(CsvLine(CResultsFile::Columns())), 1);
+        const QList<QStringList> records = ReadCsv(bytes);
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records[1][1], QStringLiteral("Ann"));
+        QCOMPARE(records[2][1], QStringLiteral("Ben"));
+    }
+
+    void startFailure_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder")
+            << Path(QStringLiteral("no-such-folder/r.csv")) << "No such file or directory";
+        QTest::newRow("a directory") << m_dir.path() << "Is a directory";
+        QTest::newRow("no permission") << "/proc/sys/kernel/ostype"
+                                       << "Permission denied";
+        QTest::newRow("full disk") << "/dev/full"
+                                   << "No space left on device";
+    }
+
+    // The message box names the file and the reason; the program ends with status 2 before
+    // the instruction pages.
+    void startFailure() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        SCommandLine line;
+        line.m_strResults = path;
+        CQuellixApp app(line);
+        QStringList boxes;
+        bool instructionsShown = false;
+        CModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->windowTitle() + u'|' + box->text();
+                box->accept();
+            } else {
+                instructionsShown = instructionsShown || qobject_cast<CInstructionsDlg*>(modal);
+                modal->close();
+            }
+        });
+        QVERIFY(!app.InitInstance());
+        QCOMPARE(app.ExitInstance(), 2);
+        QCOMPARE(boxes, QStringList(QStringLiteral("Quellix|The results file %1 cannot be opened "
+                                                   "for appending: %2.\n\nQuellix ends now.")
+                                        .arg(path, reason)));
+        QVERIFY(!instructionsShown);
+        QVERIFY(!app.MainFrame());
+    }
+
+    // The file's folder goes away in the middle of the drill, as a network share may, and comes
+    // back: one message, the drill goes on, and every answer since is in the file.
+    void writeFailureInTheDrill() {
+        const QString folder = Path(QStringLiteral("share"));
+        const QString path = folder + QStringLiteral("/class.csv");
+        QVERIFY(QDir().mkpath(folder));
+        SResultsRun run(path, QStringLiteral("Jo"));
+        QVERIFY(run.Start());
+        run.Answer(kWaterAngle, 1);
+
+        QVERIFY(QDir(folder).removeRecursively());
+        run.Answer(kWaterAngle, 2);
+        run.Answer(kWaterAtom, 1);
+        QCOMPARE(run.messages,
+                 QStringList(QStringLiteral(
+                                 "An answer could not be written to the results file %1: the file "
+                                 "was removed or replaced.\n\nThe drill goes on. Quellix keeps the "
+                                 "answers and writes them as soon as the file can be written "
+                                 "again.")
+                                 .arg(path)));
+        // The drill went on: both answers are in the record and the next trial is asked.
+        CQuellixDoc& doc = run.app->MainFrame()->Document();
+        QCOMPARE(doc.m_responses.size(), std::size_t(3));
+        QCOMPARE(doc.m_nTrialCount, 3);
+        QCOMPARE(run.app->Results()->UnwrittenRows(), 2);
+
+        QVERIFY(QDir().mkpath(folder));
+        run.Answer(kMethaneHybridization, 0);
+        QCOMPARE(run.app->Results()->UnwrittenRows(), 0);
+        const QList<QStringList> records = ReadRecords(path);
+        QCOMPARE(records.value(0), CResultsFile::Columns());
+        QCOMPARE(AnswerNumbers(records), QList<int>({2, 3, 4}));
+        QCOMPARE(run.messages.size(), 1);
+        QCOMPARE(run.app->ExitInstance(), 0);
+    }
+
+    // What still cannot be written when the program ends is said, and the exit status is 1.
+    void unwrittenAtTheEnd() {
+        const QString folder = Path(QStringLiteral("gone"));
+        const QString path = folder + QStringLiteral("/class.csv");
+        QVERIFY(QDir().mkpath(folder));
+        SResultsRun run(path);
+        QVERIFY(run.Start());
+        QVERIFY(QDir(folder).removeRecursively());
+        run.Answer(kWaterAngle, 1);
+        run.Answer(kWaterAngle, 0);
+        QCOMPARE(run.messages.size(), 1);
+        QCOMPARE(run.app->ExitInstance(), 1);
+        QCOMPARE(run.messages.size(), 2);
+        QCOMPARE(run.messages.last(),
+                 QStringLiteral("Not all answers could be written to the results file %1: No "
+                                "such file or directory.\n\nAnswers not written: 2.")
+                     .arg(path));
+    }
+};
+
+QTEST_MAIN(TestResultsDrill)
+#include "tst_resultsdrill.moc"
