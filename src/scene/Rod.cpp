@@ -1,5 +1,7 @@
 #include "Rod.h"
 
+#include "MeshCache.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -26,9 +28,15 @@ void CRod::Draw(double radius, int slices) const {
     glRotated(RadiansToDegrees(std::atan2(d.x, d.z)) + 90.0, 0.0, 1.0, 0.0);
     glRotated(RadiansToDegrees(std::atan2(h, d.y)), 0.0, 0.0, 1.0);
     glRotated(270.0, 1.0, 0.0, 0.0);
-    gluQuadricDrawStyle(m_pQuadric, GLU_FILL);
-    gluQuadricNormals(m_pQuadric, GLU_SMOOTH);
-    gluQuadricOrientation(m_pQuadric, GLU_OUTSIDE);
-    gluCylinder(m_pQuadric, radius, radius, d.Length(), slices, 1);
+    CMeshCache* meshes = CMeshCache::Current();
+    if (meshes && CMeshCache::FitsCylinder(slices)) {
+        glScaled(radius, radius, d.Length());
+        meshes->DrawCylinder(slices);
+    } else {
+        gluQuadricDrawStyle(m_pQuadric, GLU_FILL);
+        gluQuadricNormals(m_pQuadric, GLU_SMOOTH);
+        gluQuadricOrientation(m_pQuadric, GLU_OUTSIDE);
+        gluCylinder(m_pQuadric, radius, radius, d.Length(), slices, 1);
+    }
     glPopMatrix();
 }

@@ -82,7 +82,11 @@ CMoleculeView::CMoleculeView(QWidget* parent) : QOpenGLWidget(parent), m_spinTim
     connect(&m_spinTimer, &QTimer::timeout, this, &CMoleculeView::OnIdle);
 }
 
-CMoleculeView::~CMoleculeView() = default;
+CMoleculeView::~CMoleculeView() {
+    // The widget's own destructor ends the context after this object is gone.
+    disconnect(m_contextGoing);
+    ReleaseMeshes();
+}
 
 // ---- trials ----
 
@@ -304,6 +308,21 @@ CMoleculeView::EGlStatus CMoleculeView::ProbeContext() const {
 void CMoleculeView::initializeGL() {
     m_dGlyphListRatio = 0.0; // a new context has no glyph lists
     OnCreate();
+    if (!m_bGlReady)
+        return;
+    m_pMeshes = std::make_unique<CMeshCache>();
+    disconnect(m_contextGoing);
+    m_contextGoing = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                             &CMoleculeView::ReleaseMeshes);
+}
+
+void CMoleculeView::ReleaseMeshes() {
+    if (!m_pMeshes)
+        return;
+    makeCurrent();
+    m_pMeshes->Release();
+    doneCurrent();
+    m_pMeshes.reset();
 }
 
 void CMoleculeView::OnCreate() {
@@ -373,6 +392,7 @@ void CMoleculeView::OnDraw() {
     if (m_bAnimate)
         ArmSpin();
     if (m_bGlReady) {
+        const CMeshCache::CUse meshes(m_bMeshCache ? m_pMeshes.get() : nullptr);
         glPushMatrix();
         DrawScene();
         glPopMatrix();

@@ -3,6 +3,7 @@
 #include "FrameClock.h"
 #include "Material.h"
 #include "Random15.h"
+#include "scene/MeshCache.h"
 #include "scene/Molecule.h"
 
 #include <QOpenGLWidget>
@@ -10,14 +11,15 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class IQuestionPane;
 
-// The left pane: draws the current trial's molecule with fixed-function OpenGL and GLU, and
-// turns, zooms and spins it. Members that other classes use are public; whoever writes one calls
-// update() afterwards. Setting m_bAnimate and calling update() is enough to start the spin: every
-// frame drawn while it is set arms the next tick. Stop it with StopAnimation, which also forgets
-// the last frame's time.
+// The left pane: draws the current trial's molecule with fixed-function OpenGL, from GLU's
+// meshes kept in its context, and turns, zooms and spins it. Members that other classes use are
+// public; whoever writes one calls update() afterwards. Setting m_bAnimate and calling update()
+// is enough to start the spin: every frame drawn while it is set arms the next tick. Stop it with
+// StopAnimation, which also forgets the last frame's time.
 class CMoleculeView : public QOpenGLWidget {
     Q_OBJECT
 
@@ -53,6 +55,8 @@ public:
     void OnSize(int cx, int cy);
     void OnDraw();
     void DrawScene();
+    // The meshes of the view's context; null while it has none.
+    const CMeshCache* Meshes() const { return m_pMeshes.get(); }
 
 public slots:
     void ZoomIn();
@@ -96,6 +100,8 @@ public:
     SMaterialTable m_materials = kMoleculeMaterials;
     std::array<float, 4> m_fLabelColor{1.0f, 1.0f, 0.0f, 1.0f};
     int m_nQuality = 5;
+    // Spheres and rods from meshes kept in the context; false: GLU computes them every frame.
+    bool m_bMeshCache = true;
     bool m_bAnimate = false;
     double m_dLastDrawSeconds = 0.0;
     int m_nTrialMin = 0;
@@ -130,11 +136,14 @@ private:
     void SetMaterial(int index) const;
     void ArmSpin();
     void ReportSetupFailure(EGlStatus status);
+    void ReleaseMeshes();
 
     QTimer m_spinTimer;
     double m_dNextTickMs = 0.0;      // the refresh slot the spin timer aims at
     qint64 m_nLastFrameStartMs = -1; // -1: the previous frame did not spin
     bool m_bGlReady = false;
     bool m_bSetupChecked = false;
-    qreal m_dGlyphListRatio = 0.0; // the device pixel ratio the glyph lists were built for
+    qreal m_dGlyphListRatio = 0.0;         // the device pixel ratio the glyph lists were built for
+    std::unique_ptr<CMeshCache> m_pMeshes; // the current context's
+    QMetaObject::Connection m_contextGoing;
 };
