@@ -294,7 +294,7 @@ Alejar</translation>
     </message>
     <message>
         <source>&amp;Labels	Ctrl+L</source>
-        <translation>&amp;Etiquetas	Control+L</translation>
+        <translation>&amp;Etiquetas	Ctrl+L</translation>
     </message>
     <message>
         <source>Show atom labels.
@@ -304,7 +304,7 @@ Etiquetas</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Ctrl+T</source>
-        <translation>&amp;Barra de herramientas	Control+T</translation>
+        <translation>&amp;Barra de herramientas	Ctrl+T</translation>
     </message>
     <message>
         <source>Show the toolbar.
@@ -314,7 +314,7 @@ Mostrar barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Status bar	Ctrl+S</source>
-        <translation>Barra de e&amp;stado	Control+S</translation>
+        <translation>Barra de e&amp;stado	Ctrl+S</translation>
     </message>
     <message>
         <source>Show the status bar.
@@ -334,7 +334,7 @@ Iniciar animación</translation>
     </message>
     <message>
         <source>Sto&amp;p animation	Esc</source>
-        <translation>&amp;Detener animación	Escape</translation>
+        <translation>&amp;Detener animación	Esc</translation>
     </message>
     <message>
         <source>Stop animation.

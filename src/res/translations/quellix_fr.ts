@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Append each answer to &lt;file&gt; as one line of comma-separated values. The file is never truncated; a new one starts with a header line.</source>
-        <translation>Ajoute chaque réponse à &lt;fichier&gt; sous forme d’une ligne de valeurs séparées par des virgules. Le fichier n’est jamais tronqué&#xa0;; un nouveau fichier commence par une ligne d’en-tête.</translation>
+        <translation>Ajoute chaque réponse à &lt;fichier&gt; sous forme d’une ligne de valeurs séparées par des virgules. Le fichier n’est jamais tronqué&#x202f;; un nouveau fichier commence par une ligne d’en-tête.</translation>
     </message>
     <message>
         <source>name</source>
@@ -224,7 +224,7 @@ L’entraînement continue. Quellix conserve les réponses et les écrit dès qu
         <source>Not all answers could be written to the results file %1: %2.
 
 Answers not written: %3.</source>
-        <translation>Toutes les réponses n’ont pas pu être écrites dans le fichier de résultats %1&#xa0;: %2.
+        <translation>Certaines réponses n’ont pas pu être écrites dans le fichier de résultats %1&#xa0;: %2.
 
 Réponses non écrites&#xa0;: %3.</translation>
     </message>
