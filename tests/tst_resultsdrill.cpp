@@ -5,6 +5,7 @@
 #include "CsvReader.h"
 #include "DrillFixture.h"
 #include "ModalAnswerer.h"
+#include "ResultsStartFailures.h"
 
 #include "app/QuellixApp.h"
 #include "app/ResultsCsv.h"
@@ -157,17 +158,7 @@ private slots:
         QCOMPARE(records[2][1], QStringLiteral("Ben"));
     }
 
-    void startFailure_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder")
-            << Path(QStringLiteral("no-such-folder/r.csv")) << "No such file or directory";
-        QTest::newRow("a directory") << m_dir.path() << "Is a directory";
-        QTest::newRow("no permission") << "/proc/sys/kernel/ostype"
-                                       << "Permission denied";
-        QTest::newRow("full disk") << "/dev/full"
-                                   << "No space left on device";
-    }
+    void startFailure_data() { AddResultsStartFailureRows(m_dir.path()); }
 
     // The message box names the file and the reason; the program ends with status 2 before
     // the instruction pages.

@@ -2,6 +2,7 @@
 // drill, and several programs appending to one file at once.
 
 #include "CsvReader.h"
+#include "ResultsStartFailures.h"
 
 #include "app/ResultsCsv.h"
 #include "app/ResultsFile.h"
@@ -235,17 +236,7 @@ private slots:
         QCOMPARE(after.count("Water Angle"), 2);
     }
 
-    void startFailure_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder")
-            << Path(QStringLiteral("no-such-folder/r.csv")) << "No such file or directory";
-        QTest::newRow("a directory") << m_dir.path() << "Is a directory";
-        QTest::newRow("no permission") << "/proc/sys/kernel/ostype"
-                                       << "Permission denied";
-        QTest::newRow("full disk") << "/dev/full"
-                                   << "No space left on device";
-    }
+    void startFailure_data() { AddResultsStartFailureRows(m_dir.path()); }
 
     void startFailure() {
         QFETCH(QString, path);
