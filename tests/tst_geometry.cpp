@@ -1,9 +1,13 @@
 #include "scene/Atom.h"
 #include "scene/Label.h"
+#include "scene/Molecule.h"
+#include "scene/NearPlaneClearance.h"
 #include "scene/Pos.h"
 #include "scene/Rod.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 constexpr double kTolerance = 1e-9;
@@ -129,6 +133,41 @@ private slots:
         const CRod rod(CPos(), CPos::XYZ(0, -1, 0));
         QVERIFY(rod.m_pQuadric != nullptr);
         QCOMPARE(rod.Length(), 1.0);
+    }
+
+    // The modelview is a turn about y, then a move along z.
+    void atomsClearOfNearPlane_data() {
+        QTest::addColumn<CPos>("pos");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("turnY");
+        QTest::addColumn<double>("moveZ");
+        QTest::addColumn<bool>("clear");
+        const CPos origin;
+        QTest::newRow("far in front") << origin << 1.0 << 1.0 << 0.0 << -10.0 << true;
+        QTest::newRow("just clear of the plane") << origin << 1.0 << 1.0 << 0.0 << -1.2 << true;
+        QTest::newRow("reaching past the plane") << origin << 1.0 << 1.0 << 0.0 << -1.05 << false;
+        QTest::newRow("around the eye") << origin << 1.0 << 1.0 << 0.0 << -0.5 << false;
+        QTest::newRow("behind the eye") << origin << 1.0 << 1.0 << 0.0 << 5.0 << false;
+        QTest::newRow("scale doubles the radius") << origin << 1.0 << 2.0 << 0.0 << -2.05 << false;
+        const CPos aside = CPos::XYZ(9.5, 0.0, 0.0);
+        QTest::newRow("turned towards the eye") << aside << 1.0 << 1.0 << -90.0 << -10.0 << false;
+        QTest::newRow("turned away from the eye") << aside << 1.0 << 1.0 << 90.0 << -10.0 << true;
+    }
+    void atomsClearOfNearPlane() {
+        QFETCH(CPos, pos);
+        QFETCH(double, radius);
+        QFETCH(double, scale);
+        QFETCH(double, turnY);
+        QFETCH(double, moveZ);
+        QFETCH(bool, clear);
+        constexpr double kNearPlane = 0.1;
+        const float c = float(std::cos(qDegreesToRadians(turnY)));
+        const float s = float(std::sin(qDegreesToRadians(turnY)));
+        const std::array<float, 16> modelview{c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, float(moveZ), 1};
+        CMolecule molecule;
+        molecule.ElementList(1).push_back(std::make_unique<CAtom>(pos, radius));
+        QCOMPARE(AtomsClearOfNearPlane(molecule, modelview, scale, kNearPlane), clear);
     }
 
     void labelKeepsAtMost63Characters() {

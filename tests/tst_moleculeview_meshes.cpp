@@ -24,8 +24,14 @@ constexpr int kChannelTolerance = 2;
 // ... and a vertex or a depth that lands a hair elsewhere can move an outline, or the line where
 // a rod enters a sphere, across a pixel centre. Such a pixel takes a colour from either side of
 // the line, so each of its channels lies within what GLU's frame spans in the pixel's 3 x 3
-// neighbourhood; a wrong shade inside a surface does not. Only a few of those are allowed.
+// neighbourhood. Where a sphere's front and back faces meet at its outline their depths are all
+// but equal, and GLU, drawing both, now and then lets a back face win a pixel there; the meshes
+// leave the back faces out, so that pixel shows the front face's shade instead. Such a pixel
+// lies on an outline of GLU's frame: a neighbour differs from it by more than shading changes
+// from one pixel to the next. A wrong shade inside a surface is neither; only a few of either
+// are allowed.
 constexpr int kMaxSilhouettePixels = 8;
+constexpr int kOutlineStep = 24;
 
 bool Close(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= kChannelTolerance &&
@@ -57,6 +63,22 @@ bool WithinNeighbourhood(const QImage& image, int x, int y, QRgb colour) {
     return true;
 }
 
+bool OnOutline(const QImage& image, int x, int y) {
+    const QRgb centre = image.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            if (!image.rect().contains(p))
+                continue;
+            const QRgb c = image.pixel(p);
+            if (std::max({std::abs(qRed(c) - qRed(centre)), std::abs(qGreen(c) - qGreen(centre)),
+                          std::abs(qBlue(c) - qBlue(centre))}) > kOutlineStep)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMoleculeViewMeshes : public QObject {
@@ -67,27 +89,34 @@ private slots:
         QTest::addColumn<QString>("trial");
         QTest::addColumn<double>("angleX");
         QTest::addColumn<double>("angleY");
-        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<float>("zoom");
         QTest::newRow("isopropylidenecyclohexane, cage and rods")
-            << "Isopropylidenecyclohexane Atom" << 20.0 << 35.0 << 0;
+            << "Isopropylidenecyclohexane Atom" << 20.0 << 35.0 << -10.0f;
         QTest::newRow("3,4-dimethyl-1-pentene")
-            << "3,4-dimethyl-1-pentene Atom" << -30.0 << 70.0 << 0;
-        QTest::newRow("benzonitrile, close up") << "Benzonitrile Atom A" << 10.0 << -20.0 << 6;
-        QTest::newRow("water, highlighted rods") << "Water Angle" << -90.0 << 0.0 << 8;
+            << "3,4-dimethyl-1-pentene Atom" << -30.0 << 70.0 << -10.0f;
+        QTest::newRow("benzonitrile, close up") << "Benzonitrile Atom A" << 10.0 << -20.0 << -4.0f;
+        QTest::newRow("water, highlighted rods") << "Water Angle" << -90.0 << 0.0 << -2.0f;
+        // Zoomed in until the near plane cuts the carbon open: its inside shows, so none of its
+        // back faces may be left out.
+        QTest::newRow("methane, carbon cut open") << "Methane Angle" << 0.0 << 0.0 << -0.15f;
+        QTest::newRow("methane, eye at the carbon") << "Methane Angle" << 0.0 << 0.0 << -0.1f;
+        for (int i = 0; i < kTrialCount; ++i) {
+            const QString name = QString::fromUtf16(Trial(i).trialName);
+            QTest::newRow(qPrintable(name)) << name << 20.0 << 35.0 + 37.0 * i << -10.0f;
+        }
     }
     void meshesDrawWhatGluDraws() {
         QFETCH(QString, trial);
         QFETCH(double, angleX);
         QFETCH(double, angleY);
-        QFETCH(int, zoomIns);
+        QFETCH(float, zoom);
         CMoleculeView view;
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.resize(kSize);
         view.BuildTrial(FindTrial(trial));
         view.m_dStartAngleX = angleX;
         view.m_dStartAngleY = angleY;
-        for (int i = 0; i < zoomIns; ++i)
-            view.ZoomIn();
+        view.m_fZoom = zoom;
         view.m_bMeshCache = false;
         view.show();
         QVERIFY(view.isValid());
@@ -107,7 +136,7 @@ private slots:
                 const QRgb c = cached.pixel(x, y);
                 if (Close(c, glu.pixel(x, y)))
                     continue;
-                QVERIFY2(WithinNeighbourhood(glu, x, y, c),
+                QVERIFY2(WithinNeighbourhood(glu, x, y, c) || OnOutline(glu, x, y),
                          qPrintable(QStringLiteral("(%1, %2): %3 where GLU draws %4")
                                         .arg(x)
                                         .arg(y)

@@ -2,6 +2,7 @@
 
 #include "GlyphLists.h"
 #include "dialogs/QuellixMessage.h"
+#include "scene/NearPlaneClearance.h"
 #include "trials/TrialTable.h"
 
 #include <QMouseEvent>
@@ -416,11 +417,21 @@ void CMoleculeView::DrawScene() {
     glMultMatrixf(m_fRotation.data());
     RotateXYZ(m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ);
 
+    // Seen from outside, a closed sphere hides its own back faces: llvmpipe need not rasterise
+    // the half of its triangles that face away. Rods are open at their ends and have few
+    // triangles; they stay whole, as does GLU's own drawing, to compare the meshes with.
+    std::array<float, 16> modelview;
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
+    const bool cullBackFaces =
+        m_bMeshCache && AtomsClearOfNearPlane(m_molecule, modelview, s, kNearPlane);
+    if (cullBackFaces)
+        glEnable(GL_CULL_FACE);
     for (int element = 0; element < CMolecule::kElementCount; ++element) {
         SetMaterial(element);
         for (const auto& atom : m_molecule.ElementList(element))
             atom->Draw(GLU_FILL, 16 * (q + 2), 8 * q + 16, s);
     }
+    glDisable(GL_CULL_FACE);
     SetMaterial(kMaterialHighlightSphere);
     for (const auto& atom : m_molecule.m_listHighlightAtoms)
         atom->Draw(GLU_LINE, kWireSlices, kWireStacks, kHighlightSphereScale * s);

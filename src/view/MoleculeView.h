@@ -100,7 +100,8 @@ public:
     SMaterialTable m_materials = kMoleculeMaterials;
     std::array<float, 4> m_fLabelColor{1.0f, 1.0f, 0.0f, 1.0f};
     int m_nQuality = 5;
-    // Spheres and rods from meshes kept in the context; false: GLU computes them every frame.
+    // Spheres and rods from meshes kept in the context, without the back faces that cannot show;
+    // false: GLU computes them all every frame.
     bool m_bMeshCache = true;
     bool m_bAnimate = false;
     double m_dLastDrawSeconds = 0.0;
