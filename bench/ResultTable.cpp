@@ -3,10 +3,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr double kMaxFrameRatio = 1.10;
+constexpr double kMaxFrameRatio = 0.80;
 // A depth tie may go the other way on an edge pixel or two; 0.01 % of 800 × 600.
 constexpr int kSamePicturePixels = 48;
 constexpr double kMaxStillCpuPercent = 1.0;
@@ -82,20 +83,25 @@ void AppRows(const SAppProbe& a, QStringList& rows) {
                 QStringLiteral("see the rows below"), QStringLiteral("—"));
 }
 
+// The spin must reach its goal and whatever more the renderer can give up to the refresh, and
+// never run above the refresh.
 void SpinRows(const SBenchResults& r, QStringList& rows) {
     for (const SSpinBench& s : r.spins) {
         const double fps = s.frames / s.seconds;
-        const double target = std::min(s.refreshHz, s.rendererFps);
+        const double cpu = Percent(s.cpuSeconds, s.seconds);
+        const double target = std::max(s.goal.minFps, std::min(s.refreshHz, s.rendererFps));
         const bool met = fps <= s.refreshHz * (1.0 + kAboveRefreshTolerance) &&
-                         fps >= target * (1.0 - kBelowTargetTolerance);
+                         fps >= target * (1.0 - kBelowTargetTolerance) &&
+                         cpu < s.goal.maxCpuPercent;
+        QString goal = QStringLiteral("%1 frames/s").arg(Number(target, 1));
+        if (std::isfinite(s.goal.maxCpuPercent))
+            goal += QStringLiteral(" at < %1 % of a core").arg(Number(s.goal.maxCpuPercent, 0));
+        goal += QStringLiteral(", never above %1 Hz").arg(Number(s.refreshHz, 0));
         rows << Row(
             QStringLiteral("Spinning, %1, 800 × 600, %2 s").arg(s.trial, Number(s.seconds, 0)),
             QStringLiteral("%1 frames/s, %2 % of a core; the renderer could give %3")
-                .arg(Number(fps, 1), Number(Percent(s.cpuSeconds, s.seconds), 0),
-                     Number(s.rendererFps, 1)),
-            QStringLiteral("%1 frames/s, never above %2 Hz")
-                .arg(Number(target, 1), Number(s.refreshHz, 0)),
-            Verdict(met));
+                .arg(Number(fps, 1), Number(cpu, 0), Number(s.rendererFps, 1)),
+            goal, Verdict(met));
     }
 }
 

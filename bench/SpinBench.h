@@ -2,13 +2,21 @@
 
 #include <QString>
 
+#include <limits>
+
 class CBenchView;
 
 // The view spinning on its own timer, as in the program. The time each frame takes from the
 // start of its drawing until its window has swapped tells how many frames a second the renderer
 // could give at that moment; the rest of the time the spin waits for the next refresh.
+struct SSpinGoal {
+    double minFps = 0.0;
+    double maxCpuPercent = std::numeric_limits<double>::infinity();
+};
+
 struct SSpinBench {
     QString trial;
+    SSpinGoal goal;
     double refreshHz = 0.0;
     double rendererFps = 0.0; // frames over their drawing time
     double seconds = 0.0;

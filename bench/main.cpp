@@ -34,8 +34,14 @@ namespace {
 // The largest models by atom count, each with its wire-frame sphere.
 const char16_t* const kFrameTrials[] = {u"Isopropylidenecyclohexane Atom",
                                         u"3,4-dimethyl-1-pentene Atom", u"Benzonitrile Atom A"};
-// The smallest and the largest model: one spin the renderer easily keeps up with, one it may not.
-const char16_t* const kSpinTrials[] = {u"Water Angle", u"Isopropylidenecyclohexane Atom"};
+// The smallest and the largest model: one spin that should keep to the refresh at a fraction of
+// a core, one the renderer may not keep up with.
+struct SSpinTrial {
+    const char16_t* name;
+    SSpinGoal goal;
+};
+const SSpinTrial kSpinTrials[] = {{u"Water Angle", {60.0, 60.0}},
+                                  {u"Isopropylidenecyclohexane Atom", {40.0}}};
 constexpr int kFrameBlock = 10;
 constexpr int kReferenceWindowX = 820;
 
@@ -143,9 +149,10 @@ bool BenchDrawing(const SParts& parts, int rounds, int spinSeconds, SBenchResult
         }
     }
     if (parts.spin) {
-        for (const char16_t* name : kSpinTrials) {
-            Progress(QStringLiteral("spinning %1").arg(QString::fromUtf16(name)));
-            results.spins.push_back(BenchSpin(view, TrialIndex(name), spinSeconds));
+        for (const SSpinTrial& spin : kSpinTrials) {
+            Progress(QStringLiteral("spinning %1").arg(QString::fromUtf16(spin.name)));
+            results.spins.push_back(BenchSpin(view, TrialIndex(spin.name), spinSeconds));
+            results.spins.back().goal = spin.goal;
         }
     }
     return true;

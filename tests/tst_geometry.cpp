@@ -164,7 +164,8 @@ private slots:
         constexpr double kNearPlane = 0.1;
         const float c = float(std::cos(qDegreesToRadians(turnY)));
         const float s = float(std::sin(qDegreesToRadians(turnY)));
-        const std::array<float, 16> modelview{c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, float(moveZ), 1};
+        const std::array<float, 16> modelview{c, 0, -s,           0, 0, 1, 0, 0, s, 0, c, 0,
+                                              0, 0, float(moveZ), 1};
         CMolecule molecule;
         molecule.ElementList(1).push_back(std::make_unique<CAtom>(pos, radius));
         QCOMPARE(AtomsClearOfNearPlane(molecule, modelview, scale, kNearPlane), clear);
