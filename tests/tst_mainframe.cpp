@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -133,6 +134,35 @@ private slots:
         QCOMPARE(v.m_fZoom, -10.0f);
         QCOMPARE(v.m_dAngleX, 0.0);
         QCOMPARE(v.m_dStartAngleY, 0.0);
+    }
+
+    // QTest hands keys to Qt directly; these come from the X server, as a student's keyboard's
+    // do. Each key is followed by Ctrl+L: once the labels have turned, the key has been handled.
+    void keypadKeysFromTheXServer_data() {
+        QTest::addColumn<QString>("key"); // an X key name
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<bool>("animate");
+        QTest::newRow("Num+") << "KP_Add" << -9.0f << false;
+        QTest::newRow("Num-") << "KP_Subtract" << -11.0f << false;
+        QTest::newRow("keypad Enter") << "KP_Enter" << -10.0f << true;
+        QTest::newRow("main keyboard plus") << "plus" << -10.0f << false;
+        QTest::newRow("main keyboard minus") << "minus" << -10.0f << false;
+    }
+    void keypadKeysFromTheXServer() {
+        QFETCH(QString, key);
+        QFETCH(float, zoom);
+        QFETCH(bool, animate);
+        SDrillFixture f;
+        CMoleculeView& v = f.View();
+        v.BuildTrial(83);
+        v.StopAnimation();
+        const bool labels = v.m_bLabels;
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), key, QStringLiteral("ctrl+l")}),
+                 0);
+        QTRY_COMPARE(v.m_bLabels, !labels);
+        QCOMPARE(v.m_fZoom, zoom);
+        QCOMPARE(v.m_bAnimate, animate);
     }
 
     void rotationKeysSetOneStep_data() {

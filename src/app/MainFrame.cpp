@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -155,6 +156,21 @@ void CMainFrame::CreateCommands() {
         connect(action, &QAction::triggered, this, [this, i] { OnAnswerKey(i); });
         addAction(action);
     }
+}
+
+// Qt's shortcut map on X11 matches keypad keys without their keypad modifier, so Num+, Num- and
+// the keypad's Enter never meet their commands' shortcuts, and arrive here unhandled.
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::KeypadModifier)) {
+        const QKeySequence pressed(event->keyCombination());
+        for (QAction* action : actions()) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::CreateMenus() {
