@@ -6,14 +6,15 @@
 
 class CBenchView;
 
-// The view spinning on its own timer, as in the program. The time each frame takes from the
-// start of its drawing until its window has swapped tells how many frames a second the renderer
-// could give at that moment; the rest of the time the spin waits for the next refresh.
+// What a spin is to reach: at least so many frames a second, on less than so much of a core.
 struct SSpinGoal {
     double minFps = 0.0;
     double maxCpuPercent = std::numeric_limits<double>::infinity();
 };
 
+// The view spinning on its own timer, as in the program. The time each frame takes from the
+// start of its drawing until its window has swapped tells how many frames a second the renderer
+// could give at that moment; the rest of the time the spin waits for the next refresh.
 struct SSpinBench {
     QString trial;
     SSpinGoal goal;
