@@ -164,8 +164,12 @@ private slots:
         constexpr double kNearPlane = 0.1;
         const float c = float(std::cos(qDegreesToRadians(turnY)));
         const float s = float(std::sin(qDegreesToRadians(turnY)));
-        const std::array<float, 16> modelview{c, 0, -s,           0, 0, 1, 0, 0, s, 0, c, 0,
-                                              0, 0, float(moveZ), 1};
+        std::array<float, 16> modelview{}; // column-major
+        modelview[0] = modelview[10] = c;
+        modelview[2] = -s;
+        modelview[8] = s;
+        modelview[5] = modelview[15] = 1.0f;
+        modelview[14] = float(moveZ);
         CMolecule molecule;
         molecule.ElementList(1).push_back(std::make_unique<CAtom>(pos, radius));
         QCOMPARE(AtomsClearOfNearPlane(molecule, modelview, scale, kNearPlane), clear);
