@@ -19,7 +19,6 @@
 
 namespace picture {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFieldOfViewDegrees = 10.0; // vertical
 constexpr double kHomeDistance = 10.0;
 constexpr double kNearPlane = 0.1;

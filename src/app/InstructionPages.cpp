@@ -20,9 +20,8 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "When you have determined the answer to the displayed question, click the corresponding "
          "button. If you answer the question correctly, the button you clicked will turn green. If "
          "you answer the question incorrectly, the button you clicked will turn red, and the "
-         "button "
-         "you should have clicked will turn green. After a couple of seconds another molecule and "
-         "question will appear.\n\n"
+         "button you should have clicked will turn green. After a couple of seconds another "
+         "molecule and question will appear.\n\n"
          "Click the Next button to continue.\n\n"),
      u"Data/Instructions/Instructions1.png", false, 1, kStartDrill},
     {QX_TRANSLATE_NOOP("InstructionPages", "Example One"),
@@ -30,14 +29,12 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "InstructionPages",
          "This first example shows an ammonia molecule. Notice that one bond between the nitrogen "
          "atom and a hydrogen atom is displayed in red and that the two remaining bonds are "
-         "displayed "
-         "in white.\n\n"
+         "displayed in white.\n\n"
          "Whenever you see bonds highlighted in white you will be asked: “How large is the angle "
          "between the bonds?” You will quickly become used to this and will not have to read the "
          "question each time a new molecule appears.\n\n"
          "The buttons below the question will be labeled with the possible answers: 90°, 109°, "
-         "120°, "
-         "180°. In this case the correct answer is 109°.\n\n"
+         "120°, 180°. In this case the correct answer is 109°.\n\n"
          "Click the Next button to continue.\n\n"),
      u"Data/Instructions/Instructions2.png", true, 2, 0},
     {QX_TRANSLATE_NOOP("InstructionPages", "Example Two"),
@@ -59,13 +56,11 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "InstructionPages",
          "After every ten questions the program will stop and show you feedback. A window will "
          "display a summary of information about the last ten blocks of questions you answered. "
-         "This "
-         "information includes your percentage of correct answers and your average response "
+         "This information includes your percentage of correct answers and your average response "
          "time.\n\n"
          "When you are done viewing the information, click the Continue button to begin another "
-         "block "
-         "of questions. If you wish to stop testing and exit the Quellix program, click the Exit "
-         "button.\n\n"
+         "block of questions. If you wish to stop testing and exit the Quellix program, click the "
+         "Exit button.\n\n"
          "Click the Next button to start.\n\n"),
      u"Data/Instructions/Instructions4.png", true, kStartDrill, 2},
 }};

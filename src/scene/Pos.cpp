@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-}
-
 double DegreesToRadians(double degrees) {
     return degrees * kPi / 180.0;
 }

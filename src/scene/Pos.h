@@ -29,5 +29,7 @@ CPos Rx(double degrees, CPos p);
 CPos Ry(double degrees, CPos p);
 CPos Rz(double degrees, CPos p);
 
+inline constexpr double kPi = 3.141592653589793;
+
 double DegreesToRadians(double degrees);
 double RadiansToDegrees(double radians);

@@ -1,10 +1,10 @@
 #include "QuadricMesh.h"
 
+#include "Pos.h"
+
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // GLU keeps its angles, sines and cosines in float.
 float Angle(double turn, int i, int n) {
