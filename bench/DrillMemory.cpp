@@ -3,7 +3,7 @@
 #include "ProcStat.h"
 #include "app/MainFrame.h"
 #include "dialogs/FeedbackDlg.h"
-#include "dialogs/RoundButton.h"
+#include "widgets/RoundButton.h"
 #include "panes/ControlView.h"
 #include "res/ResourceIds.h"
 #include "view/MoleculeView.h"

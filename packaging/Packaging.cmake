@@ -23,7 +23,7 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUELLIX_APP_ID}.metainfo.xml
 # The theme finds the icon by the application id, the name the desktop file gives.
 install(FILES ${quellix_icons_dir}/quellix.svg
     DESTINATION ${quellix_icon_theme}/scalable/apps RENAME ${QUELLIX_APP_ID}.svg)
-foreach(size IN ITEMS 16 24 32 48 64 128 256)
+foreach(size IN LISTS QUELLIX_ICON_SIZES)
     install(FILES ${quellix_icons_dir}/quellix-${size}.png
         DESTINATION ${quellix_icon_theme}/${size}x${size}/apps RENAME ${QUELLIX_APP_ID}.png)
 endforeach()

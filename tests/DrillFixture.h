@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainFrame.h"
-#include "dialogs/RoundButton.h"
+#include "widgets/RoundButton.h"
 #include "panes/ControlView.h"
 #include "view/MoleculeView.h"
 

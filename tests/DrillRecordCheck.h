@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuellixDoc.h"
+#include "drill/QuellixDoc.h"
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 

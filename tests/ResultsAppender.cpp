@@ -1,7 +1,7 @@
 // One of several programs appending to the same results file: waits for a line on stdin, so
 // that all of them start together, then records its answers as fast as it can.
 
-#include "app/ResultsFile.h"
+#include "results/ResultsFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

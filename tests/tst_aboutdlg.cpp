@@ -1,6 +1,6 @@
 #include "dialogs/AboutDlg.h"
-#include "dialogs/LinkButton.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/LinkButton.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "common/DataFiles.h"
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/InstructionsPicture.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QBuffer>

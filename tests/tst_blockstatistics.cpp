@@ -1,5 +1,5 @@
-#include "app/BlockStatistics.h"
-#include "app/QuellixDoc.h"
+#include "results/BlockStatistics.h"
+#include "drill/QuellixDoc.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "dialogs/AboutDlg.h"
-#include "dialogs/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/SelectTrialDlg.h"

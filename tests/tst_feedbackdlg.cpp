@@ -1,9 +1,9 @@
 #include "ModalDialogs.h"
-#include "app/QuellixDoc.h"
+#include "drill/QuellixDoc.h"
 #include "dialogs/ConfirmExit.h"
-#include "dialogs/FeedbackBar.h"
+#include "widgets/FeedbackBar.h"
 #include "dialogs/FeedbackDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>

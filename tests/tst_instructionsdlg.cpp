@@ -2,7 +2,7 @@
 
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/InstructionsPicture.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>

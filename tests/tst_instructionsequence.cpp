@@ -1,7 +1,7 @@
 #include "ModalDialogs.h"
 #include "app/InstructionPages.h"
 #include "dialogs/InstructionsDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "app/InstructionPages.h"
-#include "app/Language.h"
-#include "app/QuellixDoc.h"
+#include "common/Language.h"
+#include "drill/QuellixDoc.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"

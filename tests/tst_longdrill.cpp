@@ -7,7 +7,7 @@
 #include "ModalAnswerer.h"
 
 #include "dialogs/FeedbackDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>

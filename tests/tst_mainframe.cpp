@@ -1,7 +1,7 @@
 #include "DrillFixture.h"
 
-#include "dialogs/FixedSplitterWnd.h"
-#include "dialogs/FixedToolBar.h"
+#include "widgets/FixedSplitterWnd.h"
+#include "widgets/FixedToolBar.h"
 #include "res/ResourceIds.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "app/QuellixApp.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QMessageBox>

@@ -8,7 +8,7 @@
 #include "app/CommandTable.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/SelectTrialDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "CsvReader.h"
 
-#include "app/ResultsCsv.h"
+#include "results/ResultsCsv.h"
 
 #include <QtTest>
 

@@ -8,8 +8,8 @@
 #include "ResultsStartFailures.h"
 
 #include "app/QuellixApp.h"
-#include "app/ResultsCsv.h"
-#include "app/ResultsFile.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsFile.h"
 #include "dialogs/InstructionsDlg.h"
 
 #include <QDir>

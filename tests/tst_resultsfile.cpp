@@ -4,8 +4,8 @@
 #include "CsvReader.h"
 #include "ResultsStartFailures.h"
 
-#include "app/ResultsCsv.h"
-#include "app/ResultsFile.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsFile.h"
 
 #include <QDir>
 #include <QFile>

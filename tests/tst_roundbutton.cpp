@@ -1,4 +1,4 @@
-#include "dialogs/RoundButton.h"
+#include "widgets/RoundButton.h"
 
 #include <QApplication>
 #include <QPainter>

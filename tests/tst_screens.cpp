@@ -11,7 +11,7 @@
 #include "dialogs/ConfirmExit.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"
-#include "dialogs/RoundButton.h"
+#include "widgets/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
 #include "panes/ControlView.h"
 #include "view/MoleculeView.h"

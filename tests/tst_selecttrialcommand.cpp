@@ -2,7 +2,7 @@
 #include "ModalDialogs.h"
 
 #include "dialogs/SelectTrialDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QListWidget>

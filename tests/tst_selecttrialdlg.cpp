@@ -1,5 +1,5 @@
 #include "dialogs/SelectTrialDlg.h"
-#include "dialogs/TemplateControls.h"
+#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "../BenchPose.h"
 #include "scene/Molecule.h"
-#include "view/Material.h"
+#include "scene/Material.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,6 +1,6 @@
 #include "InstructionPages.h"
 
-#include "Language.h"
+#include "common/Language.h"
 #include "common/Translate.h"
 #include "dialogs/InstructionsDlg.h"
 #include "res/ResourceIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuellixDoc.h"
+#include "drill/QuellixDoc.h"
 
 #include <QMainWindow>
 

@@ -2,9 +2,9 @@
 
 #include "InstructionPages.h"
 #include "MainFrame.h"
-#include "ResultsFile.h"
+#include "results/ResultsFile.h"
 #include "common/DataFiles.h"
-#include "dialogs/QuellixMessage.h"
+#include "widgets/QuellixMessage.h"
 #include "panes/ControlView.h"
 #include "res/Resources.h"
 #include "view/MoleculeView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "drill/CommandLine.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "Language.h"
+#include "drill/CommandLine.h"
+#include "common/Language.h"
 #include "QuellixApp.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 #include "AboutDlg.h"
 
-#include "DialogUnits.h"
-#include "LinkButton.h"
-#include "TemplateControls.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/LinkButton.h"
+#include "widgets/TemplateControls.h"
+#include "common/BuildInfo.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kIconPixels = 32;
+const QString kVersion = QStringLiteral(QUELLIX_VERSION);
 
 struct SAboutText {
     QRect dlu;
@@ -23,7 +25,7 @@ struct SAboutText {
 
 const SAboutText kTexts[] = {
     {{34, 7, 40, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Quellix"), false},
-    {{34, 22, 41, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Version 4.0"), false},
+    {{34, 22, 41, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Version %1"), false},
     {{34, 37, 215, 16},
      QX_TRANSLATE_NOOP(
          "CAboutDlg",
@@ -59,8 +61,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(QApplication::windowIcon().pixmap(kIconPixels));
 
     for (const SAboutText& text : kTexts)
-        CreateStatic(this, units, text.dlu, Translate("CAboutDlg", text.text), Qt::AlignLeft, 0,
-                     text.wraps);
+        CreateStatic(this, units, text.dlu,
+                     Translate("CAboutDlg", text.text).replace(QStringLiteral("%1"), kVersion),
+                     Qt::AlignLeft, 0, text.wraps);
     // As wide as the lines above, so that a longer name still shows whole.
     m_pContactName = CreateStatic(this, units, {34, 82, 215, 8}, QString());
     m_pContactName->setTextFormat(Qt::PlainText);

@@ -1,11 +1,11 @@
 #include "FeedbackDlg.h"
 
-#include "DialogUnits.h"
-#include "FeedbackBar.h"
-#include "TemplateControls.h"
-#include "app/Language.h"
-#include "app/QuellixDoc.h"
-#include "common/BoldFont.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/FeedbackBar.h"
+#include "widgets/TemplateControls.h"
+#include "common/Language.h"
+#include "drill/QuellixDoc.h"
+#include "widgets/BoldFont.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
 

@@ -2,7 +2,7 @@
 
 #include "ConfirmExit.h"
 #include "TemplateDialog.h"
-#include "app/BlockStatistics.h"
+#include "results/BlockStatistics.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "InstructionsDlg.h"
 
-#include "DialogUnits.h"
+#include "widgets/DialogUnits.h"
 #include "InstructionsPicture.h"
-#include "TemplateControls.h"
-#include "WhenFramed.h"
-#include "common/BoldFont.h"
+#include "widgets/TemplateControls.h"
+#include "widgets/WhenFramed.h"
+#include "widgets/BoldFont.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>

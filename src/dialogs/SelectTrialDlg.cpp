@@ -1,7 +1,7 @@
 #include "SelectTrialDlg.h"
 
-#include "DialogUnits.h"
-#include "TemplateControls.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/TemplateControls.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"

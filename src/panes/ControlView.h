@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trials/QuestionPane.h"
-#include "view/FrameClock.h"
+#include "common/FrameClock.h"
 
 #include <QFont>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #include "MoleculeView.h"
 
 #include "GlyphLists.h"
-#include "dialogs/QuellixMessage.h"
+#include "widgets/QuellixMessage.h"
 #include "scene/NearPlaneClearance.h"
 #include "trials/TrialTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FrameClock.h"
-#include "Material.h"
-#include "Random15.h"
+#include "common/FrameClock.h"
+#include "scene/Material.h"
+#include "drill/Random15.h"
 #include "scene/MeshCache.h"
 #include "scene/Molecule.h"
 

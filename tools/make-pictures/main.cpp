@@ -4,10 +4,10 @@
 // texts, as Instructions1_de.png and so on; the pages take the English ones for the others.
 // Needs an X server; tools/make-pictures.sh runs it under Xvfb.
 
-#include "app/BlockStatistics.h"
-#include "app/Language.h"
+#include "results/BlockStatistics.h"
+#include "common/Language.h"
 #include "app/MainFrame.h"
-#include "dialogs/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 #include "dialogs/FeedbackDlg.h"
 #include "res/Resources.h"
 #include "view/MoleculeView.h"

@@ -8,8 +8,8 @@
         <translation>Quellix</translation>
     </message>
     <message>
-        <source>Version 4.0</source>
-        <translation>Version 4.0</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>

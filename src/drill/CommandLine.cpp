@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
-#include "Language.h"
+#include "common/BuildInfo.h"
+#include "common/Language.h"
 
 #include <cstdio>
 

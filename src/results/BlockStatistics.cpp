@@ -1,6 +1,6 @@
 #include "BlockStatistics.h"
 
-#include "QuellixDoc.h"
+#include "drill/QuellixDoc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "FeedbackBar.h"
 
-#include "app/BlockStatistics.h"
+#include "results/BlockStatistics.h"
 
 #include <QPainter>
 

@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "common/BuildInfo.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -32,8 +34,8 @@ QString PrimaryLanguage(const QString& name) {
 } // namespace
 
 const QStringList& SupportedLanguages() {
-    static const QStringList kLanguages{kEnglish, QStringLiteral("de"), QStringLiteral("es"),
-                                        QStringLiteral("fr")};
+    static const QStringList kLanguages =
+        QStringList{kEnglish} + QStringLiteral(QUELLIX_TRANSLATIONS).split(QLatin1Char(','));
     return kLanguages;
 }
 
