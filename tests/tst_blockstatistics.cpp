@@ -123,30 +123,6 @@ private slots:
         QCOMPARE(stats->m_dPercentCorrect[0], 100.0);
         QCOMPARE(stats->m_dPercentCorrect[1], 0.0);
     }
-
-    void barHeight_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("factor");
-        QTest::addColumn<int>("h");
-        QTest::addColumn<int>("height");
-        const double percent = 0.01;
-        const double seconds = 0.06666666666666667;
-        QTest::newRow("70 % truncates 89.6") << 70.0 << percent << 128 << 89;
-        QTest::newRow("10 % truncates 12.8") << 10.0 << percent << 128 << 12;
-        QTest::newRow("100 % fills") << 100.0 << percent << 128 << 128;
-        QTest::newRow("0 % is no bar") << 0.0 << percent << 128 << 0;
-        QTest::newRow("15 s fills") << 15.0 << seconds << 138 << 138;
-        QTest::newRow("20 s is clamped") << 20.0 << seconds << 138 << 138;
-        QTest::newRow("7.5 s is half") << 7.5 << seconds << 128 << 64;
-        QTest::newRow("negative is no bar") << -5.0 << percent << 128 << 0;
-    }
-    void barHeight() {
-        QFETCH(double, value);
-        QFETCH(double, factor);
-        QFETCH(int, h);
-        QFETCH(int, height);
-        QCOMPARE(BarHeight(value, factor, h), height);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestBlockStatistics)

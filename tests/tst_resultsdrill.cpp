@@ -2,7 +2,7 @@
 // back from the file, a file that cannot be written stops the start, and a file that fails in
 // the middle of a drill costs no answer.
 
-#include "CsvReader.h"
+#include "results/CsvReader.h"
 #include "DrillFixture.h"
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"

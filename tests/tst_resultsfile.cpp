@@ -1,7 +1,7 @@
 // The results file on disk: its header, its rows, failures at the start and in the middle of a
 // drill, and several programs appending to one file at once.
 
-#include "CsvReader.h"
+#include "results/CsvReader.h"
 #include "ResultsStartFailures.h"
 
 #include "results/ResultsCsv.h"

@@ -3,7 +3,6 @@
 #include "drill/QuellixDoc.h"
 
 #include <algorithm>
-#include <cmath>
 
 std::optional<SBlockStatistics> ComputeBlockStatistics(const CQuellixDoc& doc) {
     const int length = doc.m_nBlockLength;
@@ -32,11 +31,4 @@ std::optional<SBlockStatistics> ComputeBlockStatistics(const CQuellixDoc& doc) {
         start += length;
     }
     return stats;
-}
-
-int BarHeight(double value, double factor, int h) {
-    const double v = std::trunc(value * factor * h);
-    if (!(v > 0)) // also a negative or undefined value: no bar
-        return 0;
-    return v < h ? static_cast<int>(v) : h;
 }

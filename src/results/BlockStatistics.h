@@ -18,6 +18,3 @@ struct SBlockStatistics {
 // Nothing while no block is complete. m_nTrialCount is the zero-based number of the question
 // just answered.
 std::optional<SBlockStatistics> ComputeBlockStatistics(const CQuellixDoc& doc);
-
-// Pixel height of a chart bar in a control h pixels high: value·factor·h truncated, at most h.
-int BarHeight(double value, double factor, int h);

@@ -27,6 +27,11 @@ QString CsvField(const QString& text) {
     return u'"' + field + u'"';
 }
 
+QString CsvFieldText(const QString& field) {
+    const bool neutralised = field.startsWith(u'\'') && StartsAsFormula(field.mid(1));
+    return neutralised ? field.mid(1) : field;
+}
+
 QByteArray CsvLine(const QStringList& fields) {
     QStringList quoted;
     quoted.reserve(fields.size());

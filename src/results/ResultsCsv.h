@@ -9,5 +9,9 @@
 // carriage return) gets a leading apostrophe, so that it is shown as text.
 QString CsvField(const QString& text);
 
+// The text a field was made from: a leading apostrophe that CsvField put before a formula sign
+// comes off again.
+QString CsvFieldText(const QString& field);
+
 // The fields as one CSV line in UTF-8, ended by CR LF.
 QByteArray CsvLine(const QStringList& fields);

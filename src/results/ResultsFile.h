@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppendFile.h"
+#include "ResultsSchema.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -46,6 +47,3 @@ private:
     int m_nAnswers = 0;
     std::deque<QByteArray> m_pending; // the first may be the rest of a row cut short
 };
-
-// A time as ISO 8601 with milliseconds and its offset from UTC, e.g. 2026-03-02T09:15:00.250+01:00.
-QString IsoTimeWithOffset(const QDateTime& time);

@@ -4,17 +4,28 @@
 
 const SQuestionKind& QuestionKind(int kind) {
     static const std::array<SQuestionKind, kQuestionKindCount> kKinds{{
-        {QStringLiteral(
+        {QStringLiteral("angle"),
+         QStringLiteral(
              QX_TRANSLATE_NOOP("Questions", "How large is the angle between the bonds?")),
          {QStringLiteral("90°"), QStringLiteral("109°"), QStringLiteral("120°"),
           QStringLiteral("180°")},
          &IQuestionPane::ShowAngleQuestion},
-        {QStringLiteral(QX_TRANSLATE_NOOP("Questions", "How many atoms are bonded to the atom?")),
+        {QStringLiteral("bonded_atoms"),
+         QStringLiteral(QX_TRANSLATE_NOOP("Questions", "How many atoms are bonded to the atom?")),
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
          &IQuestionPane::ShowBondedAtomsQuestion},
-        {QStringLiteral(QX_TRANSLATE_NOOP("Questions", "What is the hybridization of the atom?")),
+        {QStringLiteral("hybridization"),
+         QStringLiteral(QX_TRANSLATE_NOOP("Questions", "What is the hybridization of the atom?")),
          {QStringLiteral("sp3"), QStringLiteral("sp2"), QStringLiteral("sp"), QStringLiteral("p")},
          &IQuestionPane::ShowHybridizationQuestion},
     }};
     return kKinds.at(static_cast<std::size_t>(kind));
+}
+
+int FindQuestionKind(const QString& name) {
+    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+        if (QuestionKind(kind).name == name)
+            return kind;
+    }
+    return -1;
 }

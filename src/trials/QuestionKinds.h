@@ -10,6 +10,7 @@
 enum EQuestionKind : int { kAngleQuestion, kBondedAtomsQuestion, kHybridizationQuestion };
 
 struct SQuestionKind {
+    QString name;                   // in results files and on the command line, e.g. "angle"
     QString question;               // in English; the pane shows its translation
     std::array<QString, 4> answers; // labels of the buttons 4141 to 4144
     void (IQuestionPane::*ask)();   // the pane's setter for this kind
@@ -19,3 +20,6 @@ constexpr int kQuestionKindCount = 3;
 
 // kind must lie in 0 to 2.
 const SQuestionKind& QuestionKind(int kind);
+
+// The kind of this name ("angle", "bonded_atoms", "hybridization"), or -1.
+int FindQuestionKind(const QString& name);

@@ -1,8 +1,8 @@
 #include "FeedbackBar.h"
 
-#include "results/BlockStatistics.h"
-
 #include <QPainter>
+
+#include <cmath>
 
 CFeedbackBar::CFeedbackBar(const QColor& colour, double factor, QWidget* parent)
     : QFrame(parent), m_colour(colour), m_dFactor(factor) {
@@ -13,6 +13,13 @@ CFeedbackBar::CFeedbackBar(const QColor& colour, double factor, QWidget* parent)
 void CFeedbackBar::SetValue(double value) {
     m_dValue = value;
     update();
+}
+
+int CFeedbackBar::BarHeight(double value, double factor, int h) {
+    const double v = std::trunc(value * factor * h);
+    if (!(v > 0)) // also a negative or undefined value: no bar
+        return 0;
+    return v < h ? static_cast<int>(v) : h;
 }
 
 int CFeedbackBar::BarPixels() const {

@@ -16,6 +16,9 @@ public:
     // The bar's height in pixels inside the box.
     int BarPixels() const;
 
+    // Pixel height of a bar in a box h pixels high: value·factor·h truncated, at most h.
+    static int BarHeight(double value, double factor, int h);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

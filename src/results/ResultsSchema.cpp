@@ -1,0 +1,109 @@
+#include "ResultsSchema.h"
+
+#include "trials/QuestionKinds.h"
+#include "trials/TrialTable.h"
+
+namespace {
+
+bool ReadText(const QString& cell, QString& value) {
+    value = cell;
+    return true;
+}
+
+bool ReadNumber(const QString& cell, int& value) {
+    bool ok = false;
+    value = cell.toInt(&ok);
+    return ok;
+}
+
+bool ReadTime(const QString& cell, QString& value) {
+    value = cell;
+    return QDateTime::fromString(cell, Qt::ISODateWithMs).isValid();
+}
+
+} // namespace
+
+const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
+    static const std::array<SResultsColumn, kResultsColumnCount> kColumns{{
+        {"session", [](const SResultsRow& row) { return row.session; },
+         [](const QString& cell, SResultsRow& row) { return ReadTime(cell, row.session); }},
+        {"student", [](const SResultsRow& row) { return row.student; },
+         [](const QString& cell, SResultsRow& row) { return ReadText(cell, row.student); }},
+        {"answer", [](const SResultsRow& row) { return QString::number(row.answer); },
+         [](const QString& cell, SResultsRow& row) {
+             return ReadNumber(cell, row.answer) && row.answer > 0;
+         }},
+        {"time", [](const SResultsRow& row) { return row.time; },
+         [](const QString& cell, SResultsRow& row) { return ReadTime(cell, row.time); }},
+        {"trial", [](const SResultsRow& row) { return QString::number(row.trial); },
+         [](const QString& cell, SResultsRow& row) {
+             return ReadNumber(cell, row.trial) && row.trial >= 0;
+         }},
+        {"trial_name", [](const SResultsRow& row) { return row.trialName; },
+         [](const QString& cell, SResultsRow& row) {
+             return ReadText(cell, row.trialName) && !cell.isEmpty();
+         }},
+        {"question", [](const SResultsRow& row) { return row.question; },
+         [](const QString& cell, SResultsRow& row) {
+             return ReadText(cell, row.question) && FindQuestionKind(cell) >= 0;
+         }},
+        {"correct_answer", [](const SResultsRow& row) { return row.correctAnswer; },
+         [](const QString& cell, SResultsRow& row) { return ReadText(cell, row.correctAnswer); }},
+        {"chosen_answer", [](const SResultsRow& row) { return row.chosenAnswer; },
+         [](const QString& cell, SResultsRow& row) { return ReadText(cell, row.chosenAnswer); }},
+        {"correct", [](const SResultsRow& row) { return QString::number(int(row.correct)); },
+         [](const QString& cell, SResultsRow& row) {
+             row.correct = cell == u'1';
+             return cell == u'0' || cell == u'1';
+         }},
+        {"response_s", [](const SResultsRow& row) { return QString::number(row.responseSeconds, 'f', 3); },
+         [](const QString& cell, SResultsRow& row) {
+             bool ok = false;
+             row.responseSeconds = cell.toDouble(&ok);
+             return ok && row.responseSeconds >= 0.0;
+         }},
+    }};
+    return kColumns;
+}
+
+QStringList ResultsColumnNames() {
+    QStringList names;
+    for (const SResultsColumn& column : ResultsColumns())
+        names << QString::fromLatin1(column.name);
+    return names;
+}
+
+SResultsRow MakeResultsRow(const QString& session, const QString& student, int answer,
+                           const QDateTime& time, int trial, int chosen, double responseSeconds) {
+    const STrial& entry = Trial(trial);
+    const SQuestionKind& kind = QuestionKind(entry.kind);
+    SResultsRow row;
+    row.session = session;
+    row.student = student;
+    row.answer = answer;
+    row.time = IsoTimeWithOffset(time);
+    row.trial = trial;
+    row.trialName = QString::fromUtf16(entry.trialName);
+    row.question = kind.name;
+    row.correctAnswer = kind.answers.at(static_cast<std::size_t>(entry.correctAnswer));
+    row.chosenAnswer = kind.answers.at(static_cast<std::size_t>(chosen));
+    row.correct = chosen == entry.correctAnswer;
+    row.responseSeconds = responseSeconds;
+    return row;
+}
+
+QStringList ResultsRowCells(const SResultsRow& row) {
+    QStringList cells;
+    for (const SResultsColumn& column : ResultsColumns())
+        cells << column.write(row);
+    return cells;
+}
+
+QString IsoTimeWithOffset(const QDateTime& time) {
+    const QDateTime fixed = time.toOffsetFromUtc(time.offsetFromUtc());
+    QString text = fixed.toString(Qt::ISODateWithMs);
+    // Qt writes a zero offset as Z; the file always carries the offset itself.
+    if (text.endsWith(u'Z'))
+        text.replace(text.size() - 1, 1, QStringLiteral("+00:00"));
+    return text;
+}

@@ -1,0 +1,153 @@
+#include "results/CsvReader.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsReader.h"
+#include "results/ResultsSchema.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray kHeader = CsvLine(ResultsColumnNames());
+
+// A row the writer makes: water angle (83) answered with 120°, 1.5 s.
+QByteArray WrittenRow(const QString& student, int answer) {
+    const QDateTime time(QDate(2026, 3, 2), QTime(9, 15), QTimeZone(3600));
+    return CsvLine(ResultsRowCells(
+        MakeResultsRow(IsoTimeWithOffset(time), student, answer, time, 83, 2, 1.5)));
+}
+
+} // namespace
+
+class TestResultsReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void records_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QList<QStringList>>("records");
+        QTest::newRow("CR LF") << QByteArray("a,b\r\nc,d\r\n") << QList<int>{1, 2}
+                               << QList<QStringList>{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("LF alone") << QByteArray("a,b\nc,d") << QList<int>{1, 2}
+                                  << QList<QStringList>{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\r\n") << QList<int>{1}
+                                         << QList<QStringList>{{"a", "b"}};
+        QTest::newRow("quoted line break counts its line")
+            << QByteArray("\"x\r\ny\",1\r\nz,2\r\n") << QList<int>{1, 3}
+            << QList<QStringList>{{"x\r\ny", "1"}, {"z", "2"}};
+        QTest::newRow("doubled quotes and comma") << QByteArray("\"a \"\"b\"\", c\"\r\n")
+                                                  << QList<int>{1}
+                                                  << QList<QStringList>{{"a \"b\", c"}};
+        QTest::newRow("quote left open") << QByteArray("a,\"b\r\nc") << QList<int>{1}
+                                         << QList<QStringList>{{"a", "b\r\nc"}};
+        QTest::newRow("empty") << QByteArray() << QList<int>{} << QList<QStringList>{};
+    }
+
+    void records() {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<int>, lines);
+        QFETCH(QList<QStringList>, records);
+        const QList<SCsvRecord> read = ReadCsvRecords(text);
+        QList<int> readLines;
+        QList<QStringList> readFields;
+        for (const SCsvRecord& record : read) {
+            readLines << record.line;
+            readFields << record.fields;
+        }
+        QCOMPARE(readFields, records);
+        QCOMPARE(readLines, lines);
+    }
+
+    // What the writer wrote, the reader reads back to the same row, hostile names included.
+    void writerAndReaderAgree_data() {
+        QTest::addColumn<QString>("student");
+        QTest::newRow("plain") << "Jane Doe";
+        QTest::newRow("comma and quotes") << "Doe, \"JD\" Jane";
+        QTest::newRow("formula") << "=1+1";
+        QTest::newRow("minus") << "-Jane";
+        QTest::newRow("apostrophe of its own") << "'Jane";
+        QTest::newRow("empty") << "";
+    }
+
+    void writerAndReaderAgree() {
+        QFETCH(QString, student);
+        const SResultsContent content = CResultsReader::Read(kHeader + WrittenRow(student, 1));
+        QVERIFY2(content.error.isEmpty(), qPrintable(content.error));
+        QVERIFY(content.skipped.isEmpty());
+        QCOMPARE(content.rows.size(), 1);
+        const SResultsRow& row = content.rows.front();
+        QCOMPARE(row.student, student);
+        QCOMPARE(row.answer, 1);
+        QCOMPARE(row.trial, 83);
+        QCOMPARE(row.trialName, QStringLiteral("Water Angle"));
+        QCOMPARE(row.question, QStringLiteral("angle"));
+        QCOMPARE(row.correctAnswer, QStringLiteral("109°"));
+        QCOMPARE(row.chosenAnswer, QStringLiteral("120°"));
+        QCOMPARE(row.correct, false);
+        QCOMPARE(row.responseSeconds, 1.5);
+        QCOMPARE(row.time, QStringLiteral("2026-03-02T09:15:00.000+01:00"));
+    }
+
+    void badLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = WrittenRow(QStringLiteral("Ann"), 2).chopped(2);
+        const QList<QByteArray> cells = good.split(',');
+        const auto with = [&cells](int column, const QByteArray& cell) {
+            QList<QByteArray> changed = cells;
+            changed[column] = cell;
+            return changed.join(',') + "\r\n";
+        };
+        QTest::newRow("cut short") << good.left(40) + "\r\n" << "4 fields instead of 11";
+        QTest::newRow("two rows glued") << good + good.mid(10) + "\r\n"
+                                        << "21 fields instead of 11";
+        QTest::newRow("answer not a number") << with(2, "two") << "no valid value in answer";
+        QTest::newRow("answer zero") << with(2, "0") << "no valid value in answer";
+        QTest::newRow("time not a time") << with(3, "soon") << "no valid value in time";
+        QTest::newRow("negative trial") << with(4, "-1") << "no valid value in trial";
+        QTest::newRow("unknown question") << with(6, "colour") << "no valid value in question";
+        QTest::newRow("correct is 2") << with(9, "2") << "no valid value in correct";
+        QTest::newRow("negative time") << with(10, "-1.000") << "no valid value in response_s";
+    }
+
+    // A bad line is skipped with its line number and reason; the lines around it still count.
+    void badLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, reason);
+        const QByteArray text =
+            kHeader + WrittenRow(QStringLiteral("Ann"), 1) + line + WrittenRow(QStringLiteral("Ann"), 3);
+        const SResultsContent content = CResultsReader::Read(text);
+        QVERIFY(content.error.isEmpty());
+        QCOMPARE(content.rows.size(), 2);
+        QCOMPARE(content.rows.at(1).answer, 3);
+        QCOMPARE(content.skipped.size(), 1);
+        QCOMPARE(content.skipped.front().line, 3);
+        QCOMPARE(content.skipped.front().reason, reason);
+    }
+
+    void notAResultsFile_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("another header") << QByteArray("name,score\r\nAnn,3\r\n") << true;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << true;
+        QTest::newRow("header with a column less") << kHeader.mid(kHeader.indexOf(',') + 1)
+                                                   << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("blank lines") << QByteArray("\r\n\n  \r\n") << false;
+        QTest::newRow("header alone, with BOM")
+            << QByteArray("\xEF\xBB\xBF") + kHeader << false;
+    }
+
+    void notAResultsFile() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, foreign);
+        const SResultsContent content = CResultsReader::Read(text);
+        QCOMPARE(!content.error.isEmpty(), foreign);
+        QVERIFY(content.rows.isEmpty());
+        QVERIFY(content.skipped.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultsReader)
+#include "tst_resultsreader.moc"
