@@ -106,7 +106,8 @@ int RunDrillMemoryChild(int answers) {
     CMainFrame frame;
     CControlView& pane = frame.ControlView();
     CMoleculeView& view = frame.MoleculeView();
-    pane.m_nPauseMs = 1;
+    CDrillSession& session = frame.Session();
+    session.m_nPauseMs = 1;
     // The feedback window opens as in the program and is continued as soon as it shows.
     QTimer continuer;
     QObject::connect(&continuer, &QTimer::timeout, [] {
@@ -119,12 +120,10 @@ int RunDrillMemoryChild(int answers) {
 
     frame.resize(800, 600);
     frame.show();
-    view.NextTrial();
-    view.m_bAnimate = true;
-    view.update();
+    session.NextTrial();
 
     const std::size_t trialCount =
-        static_cast<std::size_t>(view.m_nTrialMax - view.m_nTrialMin + 1);
+        static_cast<std::size_t>(session.Deck().Last() - session.Deck().First() + 1);
     QSet<int> shown;
     std::size_t firstSampled = 0; // responses before the first sample
     std::vector<double> answered;
@@ -144,7 +143,7 @@ int RunDrillMemoryChild(int answers) {
             resident.push_back(QuietResidentBytes(view));
         }
         if (given < answers)
-            pane.OnAnswer(n % 4);
+            session.Answer(n % 4);
     }
     if (answered.size() < 2) {
         QTextStream(stderr) << "too few answers to see every trial" << Qt::endl;

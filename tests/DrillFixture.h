@@ -16,8 +16,29 @@
 #include <cmath>
 #include <memory>
 
-// A main frame on screen with a short pause, no feedback window, settings kept away from the
-// user's, and no random trial: NextTrial always builds trial 0.
+// A press of an answer button at its centre, as a student clicks it.
+inline void ClickAnswer(CRoundButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->m_nCentreX, button->m_nCentreY));
+}
+
+// A frame's drill made quick for tests: a short pause, no feedback window, and no random trial:
+// NextTrial always asks trial 0, at start angles of 0.
+inline void MakeDrillQuick(CMainFrame& frame, int pauseMs = 20) {
+    CDrillSession& session = frame.Session();
+    session.m_nPauseMs = pauseMs;
+    session.m_fnBlockFeedback = [](const CQuellixDoc&) { return true; };
+    session.Deck().m_fnRandom = [] { return 0; };
+}
+
+// Asks trial in the frame's drill, clicks the button chosen and waits for the pause to end.
+inline void AnswerTrial(CMainFrame& frame, int trial, int chosen) {
+    frame.Session().AskTrial(trial);
+    CRoundButton* button = frame.ControlView().AnswerButton(chosen);
+    ClickAnswer(button);
+    QTRY_VERIFY(button->isEnabled());
+}
+
+// A main frame on screen with a quick drill and settings kept away from the user's.
 struct SDrillFixture {
     // A test that writes the settings file itself passes a name of its own.
     static void InitSettings(const QString& applicationName = QStringLiteral("QuellixTest")) {
@@ -28,11 +49,7 @@ struct SDrillFixture {
     }
 
     SDrillFixture() : frame(std::make_unique<CMainFrame>()) {
-        Pane().m_nPauseMs = 20;
-        // No modal feedback window unless a test asks for one.
-        Pane().m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
-        // r = 0 gives trial 0 and start angles of 0.
-        View().m_fnRandom = [] { return 0; };
+        MakeDrillQuick(*frame);
         frame->resize(1000, 700);
         frame->show();
         // Shortcuts reach only the active window.
@@ -43,6 +60,7 @@ struct SDrillFixture {
 
     CMoleculeView& View() const { return frame->MoleculeView(); }
     CControlView& Pane() const { return frame->ControlView(); }
+    CDrillSession& Session() const { return frame->Session(); }
     CQuellixDoc& Doc() const { return frame->Document(); }
     CRoundButton* Button(int index) const { return Pane().AnswerButton(index); }
 
@@ -54,11 +72,7 @@ struct SDrillFixture {
         return qRadiansToDegrees(std::acos(cosine));
     }
 
-    void Click(int index) const {
-        CRoundButton* button = Button(index);
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          QPoint(button->m_nCentreX, button->m_nCentreY));
-    }
+    void Click(int index) const { ClickAnswer(Button(index)); }
 
     std::unique_ptr<CMainFrame> frame;
 };

@@ -241,8 +241,8 @@ private slots:
         frame.show();
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.ControlView().m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
-        frame.MoleculeView().NextTrial();
+        frame.Session().m_fnBlockFeedback = [](const CQuellixDoc&) { return true; };
+        frame.Session().NextTrial();
 
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(screen.contains(frame.frameGeometry()),

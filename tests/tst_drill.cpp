@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QStringList, answers);
         SDrillFixture f;
-        f.View().BuildTrial(trial);
+        f.Session().AskTrial(trial);
         QCOMPARE(f.Pane().m_staticMolecule->text(), name);
         QCOMPARE(f.Pane().m_staticQuestion->text(), question);
         QCOMPARE(ButtonTexts(f), answers);
@@ -80,10 +80,10 @@ private slots:
 
     void sameKindSetsOnlyTheName() {
         SDrillFixture f;
-        f.View().BuildTrial(kWaterAngle);
+        f.Session().AskTrial(kWaterAngle);
         // Texts of an unchanged kind are left as they are.
         f.Pane().m_staticQuestion->setText(QStringLiteral("unchanged"));
-        f.View().BuildTrial(kMethaneAngle);
+        f.Session().AskTrial(kMethaneAngle);
         QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("Methane"));
         QCOMPARE(f.Pane().m_staticQuestion->text(), QStringLiteral("unchanged"));
     }
@@ -104,11 +104,11 @@ private slots:
         QFETCH(int, correctFlag);
         QFETCH(QString, chosen);
         SDrillFixture f;
-        f.Pane().m_nPauseMs = 60000; // stay in the pause while checking it
+        f.Session().m_nPauseMs = 60000; // stay in the pause while checking it
         qint64 now = 1000;
-        f.Pane().m_fnClockMs = [&now] { return now; };
-        f.View().BuildTrial(kWaterAngle);
-        f.View().m_bAnimate = true;
+        f.Session().m_fnClockMs = [&now] { return now; };
+        f.Session().AskTrial(kWaterAngle);
+        QVERIFY(f.View().m_bAnimate);
         now += 2500;
         f.Click(clicked);
 
@@ -132,14 +132,14 @@ private slots:
 
     void pauseEndsWithTheNextTrial() {
         SDrillFixture f;
-        f.View().BuildTrial(kWaterAtom);
+        f.Session().AskTrial(kWaterAtom);
         f.Click(0);
         QTRY_COMPARE(f.Doc().m_nTrialCount, 1);
         QCOMPARE(Marks(f), QList<int>({0, 0, 0, 0}));
         QVERIFY(ButtonsEnabled(f));
         QVERIFY(f.View().m_bAnimate);
         // The fixture's random source always draws trial 0.
-        QCOMPARE(f.View().m_nTrial, 0);
+        QCOMPARE(f.Session().CurrentTrial(), 0);
         QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("3,4-dimethyl-1-pentene"));
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
     }
@@ -148,8 +148,8 @@ private slots:
     // one frame's worth, not by the time since the last frame before the answer.
     void spinAfterAnAnswerRestartsWithoutJump() {
         SDrillFixture f;
-        f.View().BuildTrial(kWaterAngle);
-        f.Pane().m_nPauseMs = 60000;
+        f.Session().AskTrial(kWaterAngle);
+        f.Session().m_nPauseMs = 60000;
         qint64 now = 0;
         f.View().m_fnClockMs = [&now] { return now; };
         f.View().StartAnimation();
@@ -166,7 +166,7 @@ private slots:
 
     void recordStaysInStepWithTheCount() {
         SDrillFixture f;
-        f.View().NextTrial();
+        f.Session().NextTrial();
         for (int answer = 0; answer < 12; ++answer) {
             f.Click(answer % 4);
             QCOMPARE(int(f.Doc().m_responses.size()), f.Doc().m_nTrialCount + 1);
@@ -182,11 +182,11 @@ private slots:
     void feedbackIsAskedAfterAnswers1And11And21() {
         SDrillFixture f;
         QList<int> askedAt;
-        f.Pane().m_showBlockFeedback = [&askedAt](const CQuellixDoc& doc, QWidget*) {
+        f.Session().m_fnBlockFeedback = [&askedAt](const CQuellixDoc& doc) {
             askedAt << int(doc.m_responses.size());
             return true;
         };
-        f.View().NextTrial();
+        f.Session().NextTrial();
         for (int answer = 1; answer <= 22; ++answer) {
             f.Click(0);
             QTRY_COMPARE(f.Doc().m_nTrialCount, answer);
@@ -196,8 +196,8 @@ private slots:
 
     void exitInTheFeedbackEndsTheDrill() {
         SDrillFixture f;
-        f.Pane().m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return false; };
-        f.View().BuildTrial(kWaterAngle);
+        f.Session().m_fnBlockFeedback = [](const CQuellixDoc&) { return false; };
+        f.Session().AskTrial(kWaterAngle);
         f.Click(1);
         QTRY_VERIFY(!f.frame->isVisible());
         QCOMPARE(f.Doc().m_nTrialCount, 0);
@@ -207,8 +207,8 @@ private slots:
 
     void numberKeysPressTheButtons() {
         SDrillFixture f;
-        f.Pane().m_nPauseMs = 60000;
-        f.View().BuildTrial(kWaterAtom);
+        f.Session().m_nPauseMs = 60000;
+        f.Session().AskTrial(kWaterAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_2);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
         QCOMPARE(f.Doc().m_responses.front().m_strChosenAnswer, QStringLiteral("2"));

@@ -130,6 +130,8 @@ private slots:
         QTest::newRow("just below half a step") << 356 << 0;
         QTest::newRow("half a step rounds up") << 365 << 1;
         QTest::newRow("middle") << 16384 << 23;
+        QTest::newRow("just below the last half step") << 32402 << 44;
+        QTest::newRow("the last half step") << 32403 << 45;
         QTest::newRow("largest") << kRandomMax << 45;
     }
 
@@ -139,6 +141,14 @@ private slots:
         CTrialDeck deck;
         deck.m_fnRandom = [random] { return random; };
         QCOMPARE(deck.Draw(), trial);
+    }
+
+    void defaultRandomSourceStaysInFifteenBits() {
+        const CTrialDeck deck;
+        for (int i = 0; i < 10000; ++i) {
+            const int r = deck.m_fnRandom();
+            QVERIFY(r >= 0 && r <= kRandomMax);
+        }
     }
 
     void startAnglesTakeOneNumberPerAxis() {

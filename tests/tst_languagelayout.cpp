@@ -1,6 +1,6 @@
 #include "app/InstructionPages.h"
 #include "common/Language.h"
-#include "drill/QuellixDoc.h"
+#include "drill/DrillSession.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"
@@ -113,14 +113,15 @@ void CheckSelectTrial() {
 
 // The pane with every trial's name and question.
 void CheckPane() {
-    CQuellixDoc doc;
-    CMoleculeView view;
-    CControlView pane(doc, view);
+    CDrillSession session;
+    CMolecule scene;
+    CControlView pane(session);
     pane.resize(pane.FormWidth(), pane.height());
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     for (int i = 0; i < kTrialCount; ++i) {
-        BuildTrialScene(i, view.m_molecule, &pane);
+        session.AskTrial(i);
+        BuildTrialScene(i, scene, &pane);
         CheckFits(pane.m_staticMolecule->parentWidget());
         if (QTest::currentTestFailed())
             return;

@@ -123,12 +123,14 @@ private slots:
         SDrillFixture f;
         // Software rendering costs by the pixel; the molecule still shows.
         f.frame->resize(720, 520);
-        f.Pane().m_nPauseMs = 0;
-        f.Pane().m_showBlockFeedback = &ShowBlockFeedback;
+        f.Session().m_nPauseMs = 0;
+        f.Session().m_fnBlockFeedback = [&f](const CQuellixDoc& doc) {
+            return ShowBlockFeedback(doc, f.frame.get());
+        };
         qint64 now = 0;
-        f.Pane().m_fnClockMs = [&now] { return now; };
+        f.Session().m_fnClockMs = [&now] { return now; };
         std::mt19937 trials(kAnswers);
-        f.View().m_fnRandom = [&trials] { return int(trials() % 32768); };
+        f.Session().Deck().m_fnRandom = [&trials] { return int(trials() % (kRandomMax + 1)); };
         CDrillRecordCheck record(f.Doc());
         // Each window is compared as it shows, so that only a number per window is kept.
         QList<int> shownAt;
@@ -149,8 +151,7 @@ private slots:
                             .arg(shown.Text(), expected.Text());
             feedback->findChild<QPushButton*>(ControlName(IDOK))->click();
         });
-        f.View().NextTrial();
-        f.View().m_bAnimate = true;
+        f.Session().NextTrial();
 
         qint64 early = std::numeric_limits<qint64>::max();
         qint64 late = early;
@@ -159,15 +160,14 @@ private slots:
             const bool inLate = answer >= kAnswers - kWindow;
             if (answer % kSampleEvery == 0 && (inEarly || inLate)) {
                 // The same small frame before every sample; the drill goes on with its trial.
-                f.View().BuildTrial(kProbeTrial);
-                f.View().m_nTrial = kProbeTrial;
+                f.Session().AskTrial(kProbeTrial);
                 f.View().grabFramebuffer();
                 QCoreApplication::processEvents();
                 qint64& low = inEarly ? early : late;
                 low = std::min(low, HeapInUse());
             }
             now += AnswerMs(answer / kBlock);
-            const int right = Trial(f.View().m_nTrial).correctAnswer;
+            const int right = Trial(f.Session().CurrentTrial()).correctAnswer;
             f.Click(AnswerIsRight(answer) ? right : (right + 1 + answer % 3) % 4);
             QTRY_COMPARE(f.Doc().m_nTrialCount, answer + 1);
             const QString fault = record.Check(false);

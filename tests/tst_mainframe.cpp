@@ -259,7 +259,7 @@ private slots:
     void shortWindowScrollsTheForm() {
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-        f.View().BuildTrial(83);
+        f.Session().AskTrial(83);
         f.frame->resize(1000, 300);
         CControlView& pane = f.Pane();
         QTRY_VERIFY(pane.height() < pane.FormHeight());

@@ -115,8 +115,6 @@ private slots:
         QVERIFY(view.m_bLabels);
         QVERIFY(!view.m_bAnimate);
         QCOMPARE(view.m_nQuality, 5);
-        QCOMPARE(view.m_nTrialMin, 0);
-        QCOMPARE(view.m_nTrialMax, 45);
         QCOMPARE(view.format().profile(), QSurfaceFormat::CompatibilityProfile);
         QVERIFY(view.format().depthBufferSize() >= 24);
         QCOMPARE(view.format().alphaBufferSize(), 0);
@@ -374,13 +372,16 @@ private slots:
     void spinRestartsWithoutJump_data() {
         QTest::addColumn<ViewOperation>("stop");
         QTest::newRow("Esc") << ViewOperation(&CMoleculeView::StopAnimation);
-        QTest::newRow("a new trial's start") << ViewOperation(&CMoleculeView::SetRandomStart);
-        QTest::newRow("the next trial") << ViewOperation(&CMoleculeView::NextTrial);
+        QTest::newRow("a new trial's start")
+            << ViewOperation([](CMoleculeView& view) { view.SetStart({}); });
+        QTest::newRow("the next trial") << ViewOperation([](CMoleculeView& view) {
+            view.ShowTrial(0, {});
+            view.StopAnimation();
+        });
     }
     void spinRestartsWithoutJump() {
         QFETCH(ViewOperation, stop);
         CProbedView& view = ShownView();
-        view.m_fnRandom = [] { return 0; };
         qint64 now = 0;
         view.m_fnClockMs = [&now] { return now; };
         view.StartAnimation();
@@ -450,47 +451,20 @@ private slots:
         QCOMPARE(view.m_fRotation, rotation);
     }
 
-    void nextTrialMapsRandomNumbers_data() {
-        QTest::addColumn<int>("r");
-        QTest::addColumn<int>("trial");
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("364") << 364 << 0;
-        QTest::newRow("365") << 365 << 1;
-        QTest::newRow("16384") << 16384 << 23;
-        QTest::newRow("32402") << 32402 << 44;
-        QTest::newRow("32403") << 32403 << 45;
-        QTest::newRow("32767") << 32767 << 45;
-    }
-    void nextTrialMapsRandomNumbers() {
-        QFETCH(int, r);
-        QFETCH(int, trial);
+    // The drill's trial: built, posed at its start angles, with the spin step, and spinning.
+    void showTrialPosesAndSpins() {
         CMoleculeView view;
-        std::deque<int> numbers{r, 0, 16384, 32767};
-        view.m_fnRandom = [&numbers] {
-            const int n = numbers.front();
-            numbers.pop_front();
-            return n;
-        };
-        view.m_bAnimate = true;
-        view.NextTrial();
-        QCOMPARE(view.m_nTrial, trial);
-        QCOMPARE(view.m_molecule.m_strTrialName, QString::fromUtf16(Trial(trial).trialName));
-        QVERIFY(numbers.empty());
-        QVERIFY(!view.m_bAnimate);
+        view.StopAnimation();
+        view.ShowTrial(FindTrial(QStringLiteral("Water Atom")), {10.0, 20.0, 30.0});
+        QCOMPARE(view.m_nTrial, FindTrial(QStringLiteral("Water Atom")));
+        QCOMPARE(view.m_molecule.m_strTrialName, QStringLiteral("Water Atom"));
+        QVERIFY(view.m_bAnimate);
         QCOMPARE(view.m_dStepX, 0.0);
         QCOMPARE(view.m_dStepY, 5.0);
         QCOMPARE(view.m_dStepZ, 0.0);
-        QCOMPARE(view.m_dStartAngleX, 0.0);
-        QCOMPARE(view.m_dStartAngleY, 16384 / 32767.0 * 360.0);
-        QCOMPARE(view.m_dStartAngleZ, 360.0);
-    }
-
-    void defaultRandomSourceStaysInFifteenBits() {
-        const CMoleculeView view;
-        for (int i = 0; i < 10000; ++i) {
-            const int r = view.m_fnRandom();
-            QVERIFY(r >= 0 && r <= 32767);
-        }
+        QCOMPARE(view.m_dStartAngleX, 10.0);
+        QCOMPARE(view.m_dStartAngleY, 20.0);
+        QCOMPARE(view.m_dStartAngleZ, 30.0);
     }
 
     void buildTrialResetsTheView() {

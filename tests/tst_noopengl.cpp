@@ -56,7 +56,7 @@ private slots:
 
         // The drill goes on: answers, the feedback window, and everything the window can do.
         CControlView& pane = frame.ControlView();
-        pane.m_nPauseMs = 1;
+        frame.Session().m_nPauseMs = 1;
         CDrillRecordCheck record(frame.Document());
         for (int answer = 0; answer < 12; ++answer) {
             CRoundButton* button = pane.AnswerButton(answer % 4);

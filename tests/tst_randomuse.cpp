@@ -272,24 +272,23 @@ private slots:
         QVERIFY(f.frame->isActiveWindow());
         CDrillRecordCheck record(f.Doc());
         CModalAnswerer answerer([this](QWidget* modal) { Answer(modal); });
-        f.Pane().m_nPauseMs = kPauseMs;
-        f.Pane().m_showBlockFeedback = [this](const CQuellixDoc& doc, QWidget* parent) {
+        f.Session().m_nPauseMs = kPauseMs;
+        f.Session().m_fnBlockFeedback = [this, &f](const CQuellixDoc& doc) {
             if (doc.m_nTrialCount % doc.m_nBlockLength != 0 ||
                 int(doc.m_responses.size()) != doc.m_nTrialCount + 1)
                 m_fault = QStringLiteral("feedback asked at count %1 with %2 responses")
                               .arg(doc.m_nTrialCount)
                               .arg(doc.m_responses.size());
-            return ShowBlockFeedback(doc, parent);
+            return ShowBlockFeedback(doc, f.frame.get());
         };
         int helpOpened = 0;
         f.frame->m_fnOpenUrl = [&helpOpened](const QUrl&) {
             ++helpOpened;
             return true;
         };
-        f.View().m_fnRandom = [this] { return Uniform(m_trialRng, 0, 32767); };
+        f.Session().Deck().m_fnRandom = [this] { return Uniform(m_trialRng, 0, kRandomMax); };
         // As the program starts the drill.
-        f.View().NextTrial();
-        f.View().m_bAnimate = true;
+        f.Session().NextTrial();
 
         static constexpr SEventKind kKinds[] = {
             {25, &TestRandomUse::ClickAnswer}, {15, &TestRandomUse::ClickAnywhere},

@@ -49,24 +49,13 @@ struct SResultsRun {
         CModalAnswerer skipInstructions([](QWidget* modal) { modal->close(); });
         if (!app->InitInstance())
             return false;
-        CControlView& pane = app->MainFrame()->ControlView();
-        pane.m_nPauseMs = 1;
-        pane.m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
-        app->MainFrame()->MoleculeView().m_fnRandom = [] { return 0; };
+        MakeDrillQuick(*app->MainFrame(), 1);
         // Big enough for the whole question form, wherever the settings put it last.
         app->MainFrame()->resize(1000, 700);
         return QTest::qWaitForWindowExposed(app->MainFrame());
     }
 
-    // Answers trial with the button chosen and waits for the pause to end.
-    void Answer(int trial, int chosen) const {
-        CControlView& pane = app->MainFrame()->ControlView();
-        app->MainFrame()->MoleculeView().BuildTrial(trial);
-        CRoundButton* button = pane.AnswerButton(chosen);
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          QPoint(button->m_nCentreX, button->m_nCentreY));
-        QTRY_VERIFY(button->isEnabled());
-    }
+    void Answer(int trial, int chosen) const { AnswerTrial(*app->MainFrame(), trial, chosen); }
 
     std::unique_ptr<CQuellixApp> app;
     QStringList messages;
@@ -96,7 +85,7 @@ private slots:
         // When an answer is recorded its row is already in the file, and no mark is shown yet.
         QList<int> rowsWhenRecorded;
         QList<int> marksWhenRecorded;
-        QObject::connect(&pane, &CControlView::answerRecorded, &pane, [&] {
+        QObject::connect(&run.app->MainFrame()->Session(), &CDrillSession::answerRecorded, &pane, [&] {
             rowsWhenRecorded << ReadRecords(path).size() - 1;
             int marks = 0;
             for (int i = 0; i < 4; ++i)

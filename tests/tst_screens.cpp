@@ -109,11 +109,8 @@ std::unique_ptr<CMainFrame> FirstStart() {
     auto frame = std::make_unique<CMainFrame>();
     frame->RestoreWindowState();
     frame->show();
-    CMoleculeView& view = frame->MoleculeView();
-    view.m_fnRandom = [] { return 0; };
-    view.NextTrial();
-    view.m_bAnimate = true;
-    view.update();
+    frame->Session().Deck().m_fnRandom = [] { return 0; };
+    frame->Session().NextTrial();
     return frame;
 }
 
@@ -189,8 +186,8 @@ private slots:
         const auto frame = FirstStart();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         CControlView& pane = frame->ControlView();
-        pane.m_nPauseMs = 1;
-        pane.m_showBlockFeedback = [](const CQuellixDoc&, QWidget*) { return true; };
+        frame->Session().m_nPauseMs = 1;
+        frame->Session().m_fnBlockFeedback = [](const CQuellixDoc&) { return true; };
         for (int i = 0; i < 4; ++i) {
             CRoundButton* button = pane.AnswerButton(i);
             pane.ensureWidgetVisible(button, 0, 0);

@@ -38,10 +38,9 @@ private slots:
     void chosenTrialIsShownSpinningWithItsQuestion() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
-        f.View().BuildTrial(kWaterAngle);
-        f.View().m_nTrial = kWaterAngle;
+        f.Session().AskTrial(kWaterAngle);
         int randomCalls = 0;
-        f.View().m_fnRandom = [&randomCalls] { return 8192 * ++randomCalls; };
+        f.Session().Deck().m_fnRandom = [&randomCalls] { return 8192 * ++randomCalls; };
         const auto picker = AnswerPicker(kEthaneAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
 
@@ -63,9 +62,8 @@ private slots:
     void cancelLeavesTheTrialAndTheAnimationOff() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
-        f.View().BuildTrial(kWaterAngle);
-        f.View().m_nTrial = kWaterAngle;
-        f.View().m_bAnimate = true;
+        f.Session().AskTrial(kWaterAngle);
+        QVERIFY(f.View().m_bAnimate);
         const auto picker = AnswerPicker(-1);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
         QCOMPARE(f.View().m_nTrial, kWaterAngle);
@@ -80,8 +78,7 @@ private slots:
     void spinAfterACancelledPickerRestartsWithoutJump() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
-        f.View().BuildTrial(kWaterAngle);
-        f.View().m_nTrial = kWaterAngle;
+        f.Session().AskTrial(kWaterAngle);
         qint64 now = 0;
         f.View().m_fnClockMs = [&now] { return now; };
         f.View().StartAnimation();
@@ -99,7 +96,7 @@ private slots:
     void pauseEndsWhileThePickerIsOpenAndTheLastTrialBuiltStays() {
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
-        f.View().BuildTrial(kWaterAngle);
+        f.Session().AskTrial(kWaterAngle);
         f.Click(1);
         QCOMPARE(f.Doc().m_nTrialCount, 0);
         // The pause ends inside the picker's modal loop and builds its random trial (trial 0).
@@ -117,8 +114,8 @@ private slots:
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
         // Long enough never to end by itself during the test; the test ends it below.
-        f.Pane().m_nPauseMs = 60000;
-        f.View().BuildTrial(kWaterAngle);
+        f.Session().m_nPauseMs = 60000;
+        f.Session().AskTrial(kWaterAngle);
         f.Click(1);
         const auto picker = AnswerPicker(kEthaneAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
@@ -126,7 +123,7 @@ private slots:
         QCOMPARE(f.Doc().m_nTrialCount, 0);
         QVERIFY(!f.Button(0)->isEnabled());
         // The pause's end, as its timer would deliver it.
-        QVERIFY(QMetaObject::invokeMethod(&f.Pane(), "OnTimer"));
+        QVERIFY(QMetaObject::invokeMethod(&f.Session(), "OnPauseEnd"));
         // The pause neither was cancelled nor waited for: its trial comes last and stays.
         QCOMPARE(f.Doc().m_nTrialCount, 1);
         QCOMPARE(f.View().m_nTrial, 0);

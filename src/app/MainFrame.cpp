@@ -5,6 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/Translate.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/FeedbackDlg.h"
 #include "widgets/FixedSplitterWnd.h"
 #include "widgets/FixedToolBar.h"
 #include "widgets/QuellixMessage.h"
@@ -103,7 +104,7 @@ void CMainFrame::OnCreateClient() {
             },
             Qt::QueuedConnection);
     }
-    m_pControlView = new CControlView(m_doc, *m_pMoleculeView, m_wndSplitter);
+    m_pControlView = new CControlView(m_session, m_wndSplitter);
     m_pMoleculeView->m_pQuestionPane = m_pControlView;
     m_wndSplitter->addWidget(left);
     m_wndSplitter->addWidget(m_pControlView);
@@ -111,6 +112,16 @@ void CMainFrame::OnCreateClient() {
     m_wndSplitter->setStretchFactor(1, 0);
     m_pControlView->setMinimumWidth(m_pControlView->FormWidth());
     setCentralWidget(m_wndSplitter);
+
+    // The views follow the drill: the molecule view shows each trial asked and holds still while
+    // the answer is marked; leaving at a feedback closes the window.
+    connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::ShowTrial);
+    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView,
+            &CMoleculeView::StopAnimation);
+    connect(&m_session, &CDrillSession::ended, this, &QWidget::close);
+    m_session.m_fnBlockFeedback = [this](const CQuellixDoc& doc) {
+        return ShowBlockFeedback(doc, this);
+    };
     // The columns follow the splitter's width, which the frame's size sets and so does a
     // toolbar docked at a side.
     connect(m_wndSplitter, &CFixedSplitterWnd::Resized, this, [this](int cx) {
@@ -325,13 +336,8 @@ void CMainFrame::OnSelectTrial() {
     view.StopAnimation();
     CSelectTrialDlg dialog(this);
     dialog.m_nTrial = view.m_nTrial;
-    if (dialog.exec() != IDOK)
-        return;
-    view.m_nTrial = dialog.m_nTrial;
-    view.BuildTrial(view.m_nTrial);
-    view.SetRandomStart();
-    view.m_bAnimate = true;
-    view.update();
+    if (dialog.exec() == IDOK)
+        m_session.AskTrial(dialog.m_nTrial);
 }
 
 void CMainFrame::OnAnswerKey(int index) {

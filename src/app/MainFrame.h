@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/QuellixDoc.h"
+#include "drill/DrillSession.h"
 
 #include <QMainWindow>
 
@@ -26,7 +26,8 @@ public:
 
     CMoleculeView& MoleculeView() const { return *m_pMoleculeView; }
     CControlView& ControlView() const { return *m_pControlView; }
-    CQuellixDoc& Document() { return m_doc; }
+    CDrillSession& Session() { return m_session; }
+    CQuellixDoc& Document() { return m_session.Record(); }
     QAction* Action(int commandId) const;
 
     // Puts the window where it was last time, or centred at two thirds of the screen's width and
@@ -70,7 +71,7 @@ private:
     // Puts the whole window, its frame included, inside the available area; centred if asked.
     void PlaceFrame(const QRect& available, bool centre);
 
-    CQuellixDoc m_doc;
+    CDrillSession m_session;
     CMoleculeView* m_pMoleculeView = nullptr;
     std::unique_ptr<CMoleculeView> m_pDetachedView; // owns the view when it is not in the window
     CControlView* m_pControlView = nullptr;

@@ -5,9 +5,7 @@
 #include "results/ResultsFile.h"
 #include "common/DataFiles.h"
 #include "widgets/QuellixMessage.h"
-#include "panes/ControlView.h"
 #include "res/Resources.h"
-#include "view/MoleculeView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +46,7 @@ bool CQuellixApp::InitInstance() {
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pMainWnd->RestoreWindowState();
     if (m_pResults)
-        QObject::connect(&m_pMainWnd->ControlView(), &CControlView::answerRecorded,
+        QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded,
                          m_pMainWnd.get(), [this](int trial, int chosen, double seconds) {
                              OnAnswerRecorded(trial, chosen, seconds);
                          });
@@ -57,10 +55,7 @@ bool CQuellixApp::InitInstance() {
         return false;
 
     m_pMainWnd->show();
-    CMoleculeView& view = m_pMainWnd->MoleculeView();
-    view.NextTrial();
-    view.m_bAnimate = true;
-    view.update();
+    m_pMainWnd->Session().NextTrial();
     return true;
 }
 

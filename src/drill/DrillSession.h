@@ -66,9 +66,11 @@ signals:
     // The student left at a feedback: the drill is over.
     void ended();
 
+private slots:
+    void OnPauseEnd();
+
 private:
     void Ask(int index);
-    void OnPauseEnd();
 
     CQuellixDoc m_doc;
     CTrialDeck m_deck;

@@ -1,15 +1,14 @@
 #include "ControlView.h"
 
-#include "drill/QuellixDoc.h"
-#include "widgets/BoldFont.h"
 #include "common/Translate.h"
-#include "widgets/DialogUnits.h"
-#include "dialogs/FeedbackDlg.h"
-#include "widgets/RoundButton.h"
-#include "widgets/TemplateControls.h"
+#include "drill/DrillSession.h"
 #include "res/ResourceIds.h"
 #include "trials/QuestionKinds.h"
-#include "view/MoleculeView.h"
+#include "trials/TrialTable.h"
+#include "widgets/BoldFont.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/RoundButton.h"
+#include "widgets/TemplateControls.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -30,10 +29,15 @@ constexpr int kButtonHeight = 50;
 // The pane must not take the focus from the molecule view when a button is clicked.
 constexpr Qt::FocusPolicy kButtonFocus = Qt::NoFocus;
 
+// How a round button shows its mark.
+constexpr int kUnmarked = 0;
+constexpr int kMarkedCorrect = 1;
+constexpr int kMarkedWrong = 2;
+
 } // namespace
 
-CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* parent)
-    : QScrollArea(parent), m_showBlockFeedback(&ShowBlockFeedback), m_doc(doc), m_view(view) {
+CControlView::CControlView(CDrillSession& session, QWidget* parent)
+    : QScrollArea(parent), m_session(session) {
     setFont(DialogFont());
     const CDialogUnits units(font());
     m_pForm = new QWidget;
@@ -69,8 +73,10 @@ CControlView::CControlView(CQuellixDoc& doc, CMoleculeView& view, QWidget* paren
     for (CRoundButton* button : m_buttons)
         button->setFont(m_pBoldFont);
 
-    m_pauseTimer.setSingleShot(true);
-    connect(&m_pauseTimer, &QTimer::timeout, this, &CControlView::OnTimer);
+    connect(&m_session, &CDrillSession::marksShown, this, &CControlView::ShowMarks);
+    connect(&m_session, &CDrillSession::marksCleared, this, &CControlView::ClearMarks);
+    connect(&m_session, &CDrillSession::trialAsked, this,
+            [this] { EnableButtons(m_session.Phase() == CDrillSession::EPhase::kAsking); });
 }
 
 int CControlView::FormWidth() const {
@@ -99,7 +105,9 @@ void CControlView::ShowHybridizationQuestion() {
 }
 
 void CControlView::ShowMoleculeName() {
-    m_staticMolecule->setText(Translate("Molecules", m_view.m_molecule.m_strName));
+    const int trial = m_session.CurrentTrial();
+    if (trial >= 0)
+        m_staticMolecule->setText(Translate("Molecules", Trial(trial).model->name));
 }
 
 void CControlView::SetQuestion(int kind) {
@@ -111,54 +119,32 @@ void CControlView::SetQuestion(int kind) {
         for (int i = 0; i < 4; ++i)
             m_buttons[i]->setText(question.answers[i]);
     }
-    // The response time includes building and drawing the molecule.
-    m_clockQuestion = m_fnClockMs();
 }
 
 void CControlView::OnAnswer(int buttonIndex) {
-    for (CRoundButton* button : m_buttons)
-        button->setEnabled(false);
-    m_clockAnswer = m_fnClockMs();
-    m_view.StopAnimation();
-
-    const CMolecule& scene = m_view.m_molecule;
-    CRoundButton* correct = m_buttons.at(static_cast<std::size_t>(scene.m_nCorrectAnswer));
-    CRoundButton* chosen = m_buttons.at(static_cast<std::size_t>(buttonIndex));
-    SResponse response;
-    response.m_strTrialName = scene.m_strTrialName;
-    response.m_strCorrectAnswer = correct->text();
-    response.m_strChosenAnswer = chosen->text();
-    response.m_bCorrect = response.m_strChosenAnswer == response.m_strCorrectAnswer ? 1 : 0;
-    response.m_dResponseTime = static_cast<double>(m_clockAnswer - m_clockQuestion) / 1000.0;
-    m_doc.m_responses.push_back(response);
-    emit answerRecorded(m_view.m_nTrial, buttonIndex, response.m_dResponseTime);
-
-    correct->m_nMark = 1;
-    correct->repaint();
-    if (!response.m_bCorrect) {
-        chosen->m_nMark = 2;
-        chosen->repaint();
-    }
-    m_pauseTimer.start(m_nPauseMs);
+    m_session.Answer(buttonIndex);
 }
 
-void CControlView::OnTimer() {
+void CControlView::ShowMarks(int correct, int chosen) {
+    EnableButtons(false);
+    m_buttons.at(static_cast<std::size_t>(correct))->m_nMark = kMarkedCorrect;
+    if (chosen != correct)
+        m_buttons.at(static_cast<std::size_t>(chosen))->m_nMark = kMarkedWrong;
+    // At once: the pause is the student's only look at the marks.
+    for (CRoundButton* button : m_buttons)
+        button->repaint();
+}
+
+void CControlView::ClearMarks() {
     for (CRoundButton* button : m_buttons) {
-        if (button->m_nMark != 0) {
-            button->m_nMark = 0;
+        if (button->m_nMark != kUnmarked) {
+            button->m_nMark = kUnmarked;
             button->repaint();
         }
     }
-    // The count is still the zero-based number of the answer just given, so feedback comes
-    // after the 11th, 21st, ... answer and never counts the answer that triggered it.
-    if (m_doc.m_nTrialCount % m_doc.m_nBlockLength == 0 && !m_showBlockFeedback(m_doc, window())) {
-        window()->close();
-        return;
-    }
-    ++m_doc.m_nTrialCount;
-    m_view.NextTrial();
-    m_view.m_bAnimate = true;
-    m_view.update();
+}
+
+void CControlView::EnableButtons(bool enable) {
     for (CRoundButton* button : m_buttons)
-        button->setEnabled(true);
+        button->setEnabled(enable);
 }

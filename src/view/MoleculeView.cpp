@@ -91,11 +91,11 @@ CMoleculeView::~CMoleculeView() {
 
 // ---- trials ----
 
-void CMoleculeView::NextTrial() {
-    const int r = m_fnRandom();
-    m_nTrial = m_nTrialMin + static_cast<int>(r / 32767.0 * (m_nTrialMax - m_nTrialMin) + 0.5);
-    BuildTrial(m_nTrial);
-    SetRandomStart();
+void CMoleculeView::ShowTrial(int index, const SStartAngles& start) {
+    BuildTrial(index);
+    SetStart(start);
+    m_bAnimate = true;
+    update();
 }
 
 void CMoleculeView::BuildTrial(int index) {
@@ -111,14 +111,14 @@ void CMoleculeView::BuildTrial(int index) {
     m_molecule.Normalize();
 }
 
-void CMoleculeView::SetRandomStart() {
+void CMoleculeView::SetStart(const SStartAngles& start) {
     StopAnimation();
     m_dStepX = 0.0;
     m_dStepY = 5.0;
     m_dStepZ = 0.0;
-    m_dStartAngleX = m_fnRandom() / 32767.0 * 360.0;
-    m_dStartAngleY = m_fnRandom() / 32767.0 * 360.0;
-    m_dStartAngleZ = m_fnRandom() / 32767.0 * 360.0;
+    m_dStartAngleX = start.x;
+    m_dStartAngleY = start.y;
+    m_dStartAngleZ = start.z;
     update();
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/FrameClock.h"
 #include "scene/Material.h"
-#include "drill/Random15.h"
+#include "drill/TrialDeck.h"
 #include "scene/MeshCache.h"
 #include "scene/Molecule.h"
 
@@ -37,14 +37,13 @@ public:
     explicit CMoleculeView(QWidget* parent = nullptr);
     ~CMoleculeView() override;
 
-    // Builds a random trial of m_nTrialMin..m_nTrialMax with a random start orientation and
-    // leaves the animation off.
-    void NextTrial();
+    // Builds trial index posed at the start angles and lets it spin: the drill asks it.
+    void ShowTrial(int index, const SStartAngles& start);
     // Resets the view and the scene defaults, builds trial index, centres and normalises the
     // scene. Indexes outside the trial table are ignored.
     void BuildTrial(int index);
-    // What a new trial starts with: animation off, the spin step, random start angles; repaints.
-    void SetRandomStart();
+    // What a new trial starts with: animation off, the spin step, the start angles; repaints.
+    void SetStart(const SStartAngles& start);
     void ResetRotation();
 
     // Advances the running angles by the steps while the animation is on, then repaints.
@@ -105,14 +104,11 @@ public:
     bool m_bMeshCache = true;
     bool m_bAnimate = false;
     double m_dLastDrawSeconds = 0.0;
-    int m_nTrialMin = 0;
-    int m_nTrialMax = 45;
     int m_nTrial = 0; // the trial on screen
 
     // The pane the trial builders ask their question in; may stay null.
     IQuestionPane* m_pQuestionPane = nullptr;
-    // Replaceable so that tests can choose the trial, the start angles and the frame times.
-    RandomSource m_fnRandom = Random15;
+    // Replaceable so that tests can choose the frame times.
     FrameClock m_fnClockMs = SteadyMilliseconds;
 
 protected:

@@ -230,6 +230,21 @@ Nicht geschriebene Antworten: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CResultsReader</name>
+    <message>
+        <source>Its first line is not the header of a Quellix results file.</source>
+        <translation>Die erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 Felder statt %2</translation>
+    </message>
+    <message>
+        <source>no valid value in %1</source>
+        <translation>kein gültiger Wert in %1</translation>
+    </message>
+</context>
+<context>
     <name>CSelectTrialDlg</name>
     <message>
         <source>Angle</source>

@@ -230,6 +230,21 @@ Respuestas no escritas: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CResultsReader</name>
+    <message>
+        <source>Its first line is not the header of a Quellix results file.</source>
+        <translation>Su primera línea no es la cabecera de un archivo de resultados de Quellix.</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 campos en lugar de %2</translation>
+    </message>
+    <message>
+        <source>no valid value in %1</source>
+        <translation>ningún valor válido en %1</translation>
+    </message>
+</context>
+<context>
     <name>CSelectTrialDlg</name>
     <message>
         <source>Angle</source>

@@ -230,6 +230,21 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CResultsReader</name>
+    <message>
+        <source>Its first line is not the header of a Quellix results file.</source>
+        <translation>Sa première ligne n’est pas l’en-tête d’un fichier de résultats de Quellix.</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 champs au lieu de %2</translation>
+    </message>
+    <message>
+        <source>no valid value in %1</source>
+        <translation>aucune valeur valide dans %1</translation>
+    </message>
+</context>
+<context>
     <name>CSelectTrialDlg</name>
     <message>
         <source>Angle</source>
