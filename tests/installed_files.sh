@@ -1,13 +1,14 @@
 # The files an installation of Quellix holds, relative to its prefix; sourced by the install and
 # package checks.
 quellix_app_id=org.brackwater.Quellix
+quellix_list() {
+    cmake -DLIST="$1" -P "$(dirname "${BASH_SOURCE[0]}")/../tools/print-list.cmake"
+}
 quellix_installed_files=(
     bin/quellix
     bin/quellix-models
     share/quellix/quellix.html
-    share/quellix/quellix_{de,es,fr}.html
     share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
-    share/quellix/Data/Instructions/Instructions{1,4}_{de,es,fr}.png
     share/applications/$quellix_app_id.desktop
     share/metainfo/$quellix_app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$quellix_app_id.svg
@@ -16,6 +17,10 @@ quellix_installed_files=(
     share/doc/quellix/copyright
     share/doc/quellix/changelog.gz
 )
-for size in 16 24 32 48 64 128 256; do
+for language in $(quellix_list QUELLIX_LANGUAGES); do
+    quellix_installed_files+=(share/quellix/quellix_$language.html
+        share/quellix/Data/Instructions/Instructions{1,4}_$language.png)
+done
+for size in $(quellix_list QUELLIX_ICON_SIZES); do
     quellix_installed_files+=("share/icons/hicolor/${size}x$size/apps/$quellix_app_id.png")
 done

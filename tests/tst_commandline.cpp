@@ -1,12 +1,18 @@
 // The program's command line, run as a user runs it: help and version print and end without a
 // display; mistakes print the reason and the usage and end with status 2 before any window.
 
+#include "common/BuildInfo.h"
+
 #include <QProcess>
 #include <QtTest>
 
 namespace {
 
 const QStringList kOffscreen{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+const QString kVersionLine = QStringLiteral("Quellix " QUELLIX_VERSION "\n");
+// As the mistake lists them: English first.
+const QString kLanguages =
+    QStringLiteral("en," QUELLIX_TRANSLATIONS).replace(QLatin1Char(','), QStringLiteral(", "));
 
 } // namespace
 
@@ -28,15 +34,15 @@ private slots:
                                 << "";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: "
                             << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Quellix 4.0\n"
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << kVersionLine
                                    << "";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Quellix 4.0\n"
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << kVersionLine
                             << "";
         QTest::newRow("Qt's own option, then --help")
             << (kOffscreen + QStringList{"--help"}) << 0 << "Usage: "
             << "";
         QTest::newRow("Qt's own option with two dashes, then --version")
-            << QStringList{"--platform", "offscreen", "--version"} << 0 << "Quellix 4.0\n"
+            << QStringList{"--platform", "offscreen", "--version"} << 0 << kVersionLine
             << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                         << "Unknown option 'bogus'.";
@@ -59,12 +65,12 @@ private slots:
             << "--student is only used together with --results.";
         QTest::newRow("unknown language")
             << QStringList{"--language", "xx"} << 2 << ""
-            << "Unknown language 'xx'. Quellix speaks en, de, es, fr.";
+            << "Unknown language 'xx'. Quellix speaks " + kLanguages + ".";
         QTest::newRow("a language by its locale name")
             << QStringList{"--language", "de_DE"} << 2 << ""
-            << "Unknown language 'de_DE'. Quellix speaks en, de, es, fr.";
+            << "Unknown language 'de_DE'. Quellix speaks " + kLanguages + ".";
         QTest::newRow("--language, then --version")
-            << QStringList{"--language", "fr", "--version"} << 0 << "Quellix 4.0\n"
+            << QStringList{"--language", "fr", "--version"} << 0 << kVersionLine
             << "";
         const QString control = QStringLiteral(
             "The student name must not contain control characters such as line breaks or tabs.");

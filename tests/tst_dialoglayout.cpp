@@ -4,6 +4,8 @@
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/SelectTrialDlg.h"
 
+#include "LayoutFaults.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QtTest>
@@ -16,13 +18,6 @@ using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
 
 template <typename T> DialogFactory Make() {
     return [] { return std::make_unique<T>(); };
-}
-
-QString Name(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control);
-        label && label->objectName().isEmpty())
-        return label->text().left(20);
-    return control->objectName();
 }
 
 } // namespace
@@ -52,8 +47,8 @@ private slots:
         QTest::newRow("instructions") << Make<CInstructionsDlg>() << QSize(435, 277);
         QTest::newRow("select trial") << Make<CSelectTrialDlg>() << QSize(222, 182);
     }
-    // In the font the dialog is laid out with, no single-line text is cut, every control lies
-    // inside the dialog and no two controls overlap.
+    // In the font the dialog is laid out with, no text is cut, every control lies inside the
+    // dialog and no two controls overlap.
     void everyTextFits() {
         QFETCH(DialogFactory, make);
         QFETCH(QSize, templateSize);
@@ -62,22 +57,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
         const CDialogUnits units(dlg->font());
         QCOMPARE(dlg->size(), QSize(units.X(templateSize.width()), units.Y(templateSize.height())));
-        const QList<QWidget*> controls = dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* child : controls) {
-            QVERIFY2(dlg->rect().contains(child->geometry()), qPrintable(Name(child)));
-            for (QWidget* other : controls)
-                QVERIFY2(other == child || !other->geometry().intersects(child->geometry()),
-                         qPrintable(Name(child) + QLatin1String(" / ") + Name(other)));
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap())
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(child))
-                text = button->text().remove(QLatin1Char('&'));
-            if (text.isEmpty())
-                continue;
-            const int needed = child->fontMetrics().horizontalAdvance(text);
-            QVERIFY2(needed <= child->contentsRect().width(), qPrintable(text));
-        }
+        const QStringList faults = LayoutFaults(dlg.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 

@@ -10,6 +10,8 @@
 #include "trials/TrialTable.h"
 #include "view/MoleculeView.h"
 
+#include "LayoutFaults.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
@@ -22,43 +24,10 @@ namespace {
 // Checks one surface, filled with its texts and shown, in the language installed.
 using SurfaceCheck = std::function<void()>;
 
-QString Name(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text().left(30);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    return control->objectName();
-}
-
-// The text as a control shows it: a mnemonic's '&' is not drawn.
-QString Shown(QString text) {
-    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
-// No text wider than its control, a wrapped text no taller than its box, every control inside
-// its window (the dialog, or the pane's form) and none over another.
-void CheckFits(QWidget* window) {
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-        if (!control->isVisibleTo(window))
-            continue;
-        const QString name = Name(control);
-        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(name));
-        for (QWidget* other : controls)
-            QVERIFY2(other == control || !other->isVisibleTo(window) ||
-                         !other->geometry().intersects(control->geometry()),
-                     qPrintable(name + QStringLiteral(" / ") + Name(other)));
-        const QRect box = control->contentsRect();
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
-            QVERIFY2(label->heightForWidth(box.width()) <= box.height(), qPrintable(name));
-        } else if (label) {
-            const QString text = label->buddy() ? Shown(label->text()) : label->text();
-            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= box.width(), qPrintable(name));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            // What the style needs for the text and the button's margins.
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
-        }
-    }
+// No text cut, every control inside its window (the dialog, or the pane's form), none over another.
+void CheckFits(const QWidget* window) {
+    const QStringList faults = LayoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void CheckAbout() {

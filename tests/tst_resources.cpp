@@ -1,3 +1,4 @@
+#include "common/BuildInfo.h"
 #include "res/Resources.h"
 
 #include <QIcon>
@@ -14,7 +15,7 @@ const char* const kToolbarImages[] = {
     ":/toolbar/help.svg",
 };
 
-const int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+const QStringList kAppIconSizes = QStringLiteral(QUELLIX_ICON_SIZES).split(QLatin1Char(','));
 
 double CoveredFraction(const QImage& image) {
     int covered = 0;
@@ -38,9 +39,9 @@ private slots:
         for (const char* path : kToolbarImages)
             QTest::newRow(path) << QString::fromLatin1(path) << 16;
         QTest::newRow(":/icons/quellix.svg") << QStringLiteral(":/icons/quellix.svg") << 256;
-        for (int size : kAppIconSizes) {
+        for (const QString& size : kAppIconSizes) {
             const QString path = QStringLiteral(":/icons/quellix-%1.png").arg(size);
-            QTest::newRow(qPrintable(path)) << path << size;
+            QTest::newRow(qPrintable(path)) << path << size.toInt();
         }
     }
 

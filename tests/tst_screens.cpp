@@ -16,6 +16,7 @@
 #include "panes/ControlView.h"
 #include "view/MoleculeView.h"
 
+#include "LayoutFaults.h"
 #include "ModalDialogs.h"
 
 #include <QAbstractButton>
@@ -66,35 +67,6 @@ void Save(const QImage& image, const QString& what) {
 
 QString Describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Texts of a window that do not fit their control, and controls outside the window.
-QStringList ClippedTexts(const QWidget* window) {
-    QStringList clipped;
-    for (const QWidget* child : window->findChildren<QWidget*>()) {
-        if (!child->isVisible())
-            continue;
-        const QRect inWindow(child->mapTo(window, QPoint(0, 0)), child->size());
-        if (!window->rect().contains(inWindow))
-            clipped << child->objectName() + QStringLiteral(" outside at ") + Describe(inWindow);
-        const QRect room = child->contentsRect();
-        if (const auto* label = qobject_cast<const QLabel*>(child);
-            label && !label->text().isEmpty()) {
-            const QFontMetrics metrics = label->fontMetrics();
-            const QRect needed = metrics.boundingRect(
-                room, label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                label->text());
-            if (needed.width() > room.width() || needed.height() > room.height())
-                clipped << label->text().left(30);
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(child);
-                   button && !button->text().isEmpty() &&
-                   !qobject_cast<const CRoundButton*>(child)) {
-            const QString text = QString(button->text()).remove(QLatin1Char('&'));
-            if (button->fontMetrics().horizontalAdvance(text) > room.width())
-                clipped << text;
-        }
-    }
-    return clipped;
 }
 
 // A window that the window manager has framed, wholly inside the screen's available area.
@@ -265,7 +237,7 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTRY_VERIFY2(FramedOnScreen(dialog.get()), qPrintable(Describe(Frame(dialog.get()))));
-        QCOMPARE(ClippedTexts(dialog.get()), QStringList());
+        QCOMPARE(LayoutFaults(dialog.get()), QStringList());
         Save(Screenshot(dialog.get()),
              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
@@ -277,7 +249,7 @@ private slots:
         bool shown = false;
         const auto answer = WhenModal<QMessageBox>([&](QMessageBox* box) {
             shown = QTest::qWaitForWindowExposed(box) && FramedOnScreen(box);
-            clipped = ClippedTexts(box);
+            clipped = LayoutFaults(box);
             Save(Screenshot(box), QStringLiteral("confirmation"));
             box->button(QMessageBox::No)->click();
         });

@@ -14,7 +14,7 @@ cmake -S "$QUELLIX_ROOT/tools/render-svg-icon" -B "$tool_build" -G Ninja \
 cmake --build "$tool_build" >/dev/null
 
 icons=$QUELLIX_ROOT/src/res/icons
-for size in 16 24 32 48 64 128 256; do
+for size in $(quellix_list QUELLIX_ICON_SIZES); do
     "$tool_build/render-svg-icon" "$icons/quellix.svg" "$icons/quellix-$size.png" "$size"
+    echo "Wrote $icons/quellix-$size.png"
 done
-echo "Wrote $icons/quellix-{16,24,32,48,64,128,256}.png"

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 quellix_install_packages "${quellix_packages[@]}"
 quellix_build
-for language in en de es fr; do
+for language in en $(quellix_list QUELLIX_LANGUAGES); do
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$QUELLIX_BUILD/tools/quellix-make-pictures" "$QUELLIX_ROOT/src/res/instructions" "$language"
 done

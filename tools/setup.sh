@@ -17,6 +17,11 @@ quellix_packages=(
     tesseract-ocr tesseract-ocr-deu
 )
 
+# One of the project's lists (cmake/QuellixLists.cmake), one item per word.
+quellix_list() {
+    cmake -DLIST="$1" -P "$QUELLIX_ROOT/tools/print-list.cmake"
+}
+
 quellix_install_packages() {
     local missing=()
     for package in "$@"; do
