@@ -120,7 +120,7 @@ void CheckPane() {
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     for (int i = 0; i < kTrialCount; ++i) {
-        BuildTrialScene(i, view.m_molecule, &pane);
+        BuildTrialScene(i, view.Molecule(), &pane);
         CheckFits(pane.m_staticMolecule->parentWidget());
         if (QTest::currentTestFailed())
             return;

@@ -150,7 +150,7 @@ private slots:
             feedback->findChild<QPushButton*>(ControlName(IDOK))->click();
         });
         f.View().NextTrial();
-        f.View().m_bAnimate = true;
+        f.View().Spin();
 
         qint64 early = std::numeric_limits<qint64>::max();
         qint64 late = early;

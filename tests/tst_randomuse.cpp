@@ -289,7 +289,7 @@ private slots:
         f.View().m_fnRandom = [this] { return Uniform(m_trialRng, 0, 32767); };
         // As the program starts the drill.
         f.View().NextTrial();
-        f.View().m_bAnimate = true;
+        f.View().Spin();
 
         static constexpr SEventKind kKinds[] = {
             {25, &TestRandomUse::ClickAnswer}, {15, &TestRandomUse::ClickAnywhere},

@@ -112,8 +112,7 @@ std::unique_ptr<CMainFrame> FirstStart() {
     CMoleculeView& view = frame->MoleculeView();
     view.m_fnRandom = [] { return 0; };
     view.NextTrial();
-    view.m_bAnimate = true;
-    view.update();
+    view.Spin();
     return frame;
 }
 
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
         QCOMPARE(pane.viewport()->width(), pane.FormWidth());
         // A few frames of the spinning molecule.
-        QTRY_VERIFY(frame->MoleculeView().m_dLastDrawSeconds > 0.0);
+        QTRY_VERIFY(frame->MoleculeView().Orientation().rotation != SOrientation().rotation);
         Save(WholeScreen(frame.get()), QStringLiteral("drill"));
     }
 

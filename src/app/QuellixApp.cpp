@@ -59,8 +59,7 @@ bool CQuellixApp::InitInstance() {
     m_pMainWnd->show();
     CMoleculeView& view = m_pMainWnd->MoleculeView();
     view.NextTrial();
-    view.m_bAnimate = true;
-    view.update();
+    view.Spin();
     return true;
 }
 

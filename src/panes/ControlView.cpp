@@ -99,7 +99,7 @@ void CControlView::ShowHybridizationQuestion() {
 }
 
 void CControlView::ShowMoleculeName() {
-    m_staticMolecule->setText(Translate("Molecules", m_view.m_molecule.m_strName));
+    m_staticMolecule->setText(Translate("Molecules", m_view.Molecule().m_strName));
 }
 
 void CControlView::SetQuestion(int kind) {
@@ -121,7 +121,7 @@ void CControlView::OnAnswer(int buttonIndex) {
     m_clockAnswer = m_fnClockMs();
     m_view.StopAnimation();
 
-    const CMolecule& scene = m_view.m_molecule;
+    const CMolecule& scene = m_view.Molecule();
     CRoundButton* correct = m_buttons.at(static_cast<std::size_t>(scene.m_nCorrectAnswer));
     CRoundButton* chosen = m_buttons.at(static_cast<std::size_t>(buttonIndex));
     SResponse response;
@@ -157,8 +157,7 @@ void CControlView::OnTimer() {
     }
     ++m_doc.m_nTrialCount;
     m_view.NextTrial();
-    m_view.m_bAnimate = true;
-    m_view.update();
+    m_view.Spin();
     for (CRoundButton* button : m_buttons)
         button->setEnabled(true);
 }
