@@ -19,8 +19,8 @@ class CSceneRenderer;
 class IQuestionPane;
 
 // The left pane: draws the current trial's molecule with fixed-function OpenGL, from GLU's
-// meshes kept in its context, and turns, zooms and spins it. Every operation that changes what
-// it shows repaints it.
+// meshes kept in its context, and turns, zooms and spins it. What changes the picture repaints
+// it, except BuildTrial and changes to the scene: their callers repaint.
 class CMoleculeView : public QOpenGLWidget {
     Q_OBJECT
 
