@@ -352,6 +352,18 @@ private slots:
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     }
 
+    // Spin leaves the ticks to the frames: a view that is not drawn gets none. The command arms
+    // one at once.
+    void spinOfAViewNotDrawnArmsNoTick() {
+        CMoleculeView view;
+        const auto* timer = view.findChild<QTimer*>(QStringLiteral("spinTimer"));
+        view.Spin();
+        QVERIFY(view.IsAnimating());
+        QVERIFY(!timer->isActive());
+        view.StartAnimation();
+        QVERIFY(timer->isActive());
+    }
+
     void spinStops() {
         CProbedView& view = ShownView();
         qint64 now = 0;
