@@ -23,18 +23,17 @@ bool CBenchView::ShowAt(int x) {
 }
 
 void CBenchView::SetTrial(int index) {
+    StopAnimation();
     BuildTrial(index);
-    m_bAnimate = false;
-    m_dStepX = m_dStepY = m_dStepZ = 0.0;
-    m_dStartAngleX = kBenchStartAngleX;
-    m_dStartAngleY = kBenchStartAngleY;
-    m_dStartAngleZ = kBenchStartAngleZ;
+    SOrientation pose;
+    pose.start = {kBenchStartAngleX, kBenchStartAngleY, kBenchStartAngleZ};
+    SetOrientation(pose);
 }
 
 void CBenchView::Pose(int frame) {
-    m_dAngleX = 0.0;
-    m_dAngleY = BenchFrameAngleY(frame);
-    m_dAngleZ = 0.0;
+    SOrientation pose = Orientation();
+    pose.angles = {0.0, BenchFrameAngleY(frame), 0.0};
+    SetOrientation(pose);
 }
 
 void CBenchView::DrawOnly() {

@@ -75,7 +75,7 @@ void WaitUntil(const std::function<bool()>& done) {
 // frame's working memory is counted. (The heap in use is no gauge: Mesa's vertex and bin
 // buffers make it swing by tens of megabytes from one quiet moment to the next.)
 double QuietResidentBytes(CMoleculeView& view) {
-    const bool spinning = view.m_bAnimate;
+    const bool spinning = view.IsAnimating();
     view.StopAnimation();
     const QDeadlineTimer settle(kSettleMs);
     while (!settle.hasExpired())

@@ -83,7 +83,7 @@ SFrameBench BenchFrames(CBenchView& view, CReferenceClient& reference, int trial
     SFrameBench bench;
     bench.trial = QString::fromUtf16(Trial(trial).label);
     view.SetTrial(trial);
-    bench.atoms = AtomCount(view.m_molecule);
+    bench.atoms = AtomCount(view.Molecule());
     if (!reference.SetTrial(trial)) {
         bench.error = QStringLiteral("the reference did not build the trial");
         return bench;

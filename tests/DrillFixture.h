@@ -66,7 +66,7 @@ struct SDrillFixture {
 
     // The angle the spin turned the molecule by since its rotation was before, in degrees.
     double TurnedSince(const std::array<float, 16>& before) const {
-        const std::array<float, 16>& now = View().m_fRotation;
+        const std::array<float, 16> now = View().Orientation().rotation;
         const double cosine =
             std::clamp(double(before[0] * now[0] + before[8] * now[8]), -1.0, 1.0);
         return qRadiansToDegrees(std::acos(cosine));

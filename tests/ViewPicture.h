@@ -142,8 +142,15 @@ inline std::unique_ptr<CMoleculeView> MakeView(QSize size) {
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(size);
     view->show();
-    ResetSceneDefaults(view->m_molecule);
+    ResetSceneDefaults(view->Molecule());
     return view;
+}
+
+// Turns the molecule about its own axes, x, then y, then z, as a trial's start does.
+inline void TurnStart(CMoleculeView& view, double x, double y, double z = 0.0) {
+    SOrientation orientation = view.Orientation();
+    orientation.start = {x, y, z};
+    view.SetOrientation(orientation);
 }
 
 inline CPos At(const QVector3D& p) {

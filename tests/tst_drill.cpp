@@ -108,14 +108,14 @@ private slots:
         qint64 now = 1000;
         f.Session().m_fnClockMs = [&now] { return now; };
         f.Session().AskTrial(kWaterAngle);
-        QVERIFY(f.View().m_bAnimate);
+        QVERIFY(f.View().IsAnimating());
         now += 2500;
         f.Click(clicked);
 
         QCOMPARE(Marks(f), marks);
         for (int i = 0; i < 4; ++i)
             QVERIFY(!f.Button(i)->isEnabled());
-        QVERIFY(!f.View().m_bAnimate);
+        QVERIFY(!f.View().IsAnimating());
         QCOMPARE(f.Doc().m_nTrialCount, 0);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
         const SResponse& r = f.Doc().m_responses.front();
@@ -137,31 +137,11 @@ private slots:
         QTRY_COMPARE(f.Doc().m_nTrialCount, 1);
         QCOMPARE(Marks(f), QList<int>({0, 0, 0, 0}));
         QVERIFY(ButtonsEnabled(f));
-        QVERIFY(f.View().m_bAnimate);
+        QVERIFY(f.View().IsAnimating());
         // The fixture's random source always draws trial 0.
         QCOMPARE(f.Session().CurrentTrial(), 0);
         QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("3,4-dimethyl-1-pentene"));
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
-    }
-
-    // An answer stops the spin; Enter during the pause starts it again. Its first frame turns by
-    // one frame's worth, not by the time since the last frame before the answer.
-    void spinAfterAnAnswerRestartsWithoutJump() {
-        SDrillFixture f;
-        f.Session().AskTrial(kWaterAngle);
-        f.Session().m_nPauseMs = 60000;
-        qint64 now = 0;
-        f.View().m_fnClockMs = [&now] { return now; };
-        f.View().StartAnimation();
-        f.View().grabFramebuffer();
-        now += 17;
-        f.View().grabFramebuffer();
-        f.Pane().OnAnswer(1);
-        now += 5000;
-        const std::array<float, 16> before = f.View().m_fRotation;
-        f.View().StartAnimation();
-        f.View().grabFramebuffer();
-        QVERIFY2(f.TurnedSince(before) < 1.0, qPrintable(QString::number(f.TurnedSince(before))));
     }
 
     void recordStaysInStepWithTheCount() {
@@ -201,7 +181,7 @@ private slots:
         f.Click(1);
         QTRY_VERIFY(!f.frame->isVisible());
         QCOMPARE(f.Doc().m_nTrialCount, 0);
-        QCOMPARE(f.View().m_molecule.m_strTrialName, QStringLiteral("Water Angle"));
+        QCOMPARE(f.View().Molecule().m_strTrialName, QStringLiteral("Water Angle"));
         QVERIFY(!ButtonsEnabled(f));
     }
 

@@ -4,6 +4,7 @@
 #include "scene/NearPlaneClearance.h"
 #include "scene/Pos.h"
 #include "scene/Rod.h"
+#include "scene/RodFrame.h"
 
 #include <QtTest>
 
@@ -33,13 +34,6 @@ private:
     }
 
 private slots:
-    void defaultIsOrigin() {
-        const CPos p;
-        QCOMPARE(p.x, 0.0);
-        QCOMPARE(p.y, 0.0);
-        QCOMPARE(p.z, 0.0);
-    }
-
     void spherical_data() {
         QTest::addColumn<double>("theta");
         QTest::addColumn<double>("r");
@@ -126,13 +120,40 @@ private slots:
         QVERIFY(std::abs(p.Length() - before) < kTolerance);
     }
 
-    void atomAndRodOwnAQuadric() {
-        const CAtom atom(CPos::XYZ(1, 2, 3), 2.5);
-        QVERIFY(atom.m_pQuadric != nullptr);
-        QCOMPARE(atom.m_dRadius, 2.5);
-        const CRod rod(CPos(), CPos::XYZ(0, -1, 0));
-        QVERIFY(rod.m_pQuadric != nullptr);
-        QCOMPARE(rod.Length(), 1.0);
+    // The cylinder's axis, from its origin to (0, 0, length), lands on the rod from its first
+    // end to its second, and its sides stay at right angles to it: the frame only turns and
+    // moves. Vertical rods, where the turn about y is undefined, too.
+    void rodFrameLaysTheCylinderOnTheRod_data() {
+        QTest::addColumn<CPos>("from");
+        QTest::addColumn<CPos>("to");
+        const CPos origin;
+        QTest::newRow("+x") << origin << CPos::XYZ(2, 0, 0);
+        QTest::newRow("-x") << origin << CPos::XYZ(-2, 0, 0);
+        QTest::newRow("+y, vertical") << CPos::XYZ(1, 1, 1) << CPos::XYZ(1, 4, 1);
+        QTest::newRow("-y, vertical") << origin << CPos::XYZ(0, -1, 0);
+        QTest::newRow("+z") << origin << CPos::XYZ(0, 0, 3);
+        QTest::newRow("-z") << CPos::XYZ(0, 0, 3) << origin;
+        QTest::newRow("oblique") << CPos::XYZ(1, -2, 0.5) << CPos::XYZ(-3, 1, 2);
+        QTest::newRow("steep, off the y axis") << origin << CPos::XYZ(1e-6, -5, 0);
+        QTest::newRow("no length") << CPos::XYZ(1, 2, 3) << CPos::XYZ(1, 2, 3);
+    }
+    void rodFrameLaysTheCylinderOnTheRod() {
+        QFETCH(CPos, from);
+        QFETCH(CPos, to);
+        const SRodFrame frame = RodFrame(from, to);
+        const CRod rod(from, to);
+        QCOMPARE(frame.length, rod.Length());
+        const CPos start = frame.ToModel(CPos());
+        Compare(start, from.x, from.y, from.z, kTolerance);
+        const CPos end = frame.ToModel(CPos::XYZ(0, 0, frame.length));
+        Compare(end, to.x, to.y, to.z, kTolerance);
+        const CPos axis = to - from;
+        for (const CPos& side : {CPos::XYZ(1, 0, 0), CPos::XYZ(0, 1, 0)}) {
+            const CPos turned = frame.ToModel(side) - start;
+            QVERIFY(std::abs(turned.Length() - 1.0) < kTolerance);
+            const double dot = turned.x * axis.x + turned.y * axis.y + turned.z * axis.z;
+            QVERIFY(std::abs(dot) < kTolerance);
+        }
     }
 
     // The modelview is a turn about y, then a move along z.

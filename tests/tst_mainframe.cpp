@@ -1,8 +1,12 @@
 #include "DrillFixture.h"
+#include "ModalDialogs.h"
+#include "ViewRotation.h"
 
 #include "widgets/FixedSplitterWnd.h"
 #include "widgets/FixedToolBar.h"
+#include "dialogs/SelectTrialDlg.h"
 #include "res/ResourceIds.h"
+#include "trials/TrialTable.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,6 +19,15 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+
+namespace {
+
+// Something that stops the spin.
+using SpinStop = std::function<void(SDrillFixture&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpinStop)
 
 class TestMainFrame : public QObject {
     Q_OBJECT
@@ -105,35 +118,37 @@ private slots:
         v.BuildTrial(83);
 
         QTest::keyClick(f.frame.get(), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(!v.m_bLabels);
+        QVERIFY(!v.LabelsShown());
         QVERIFY(!f.frame->Action(ID_VIEW_LABELS)->isChecked());
         QTest::keyClick(f.frame.get(), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(v.m_bLabels);
+        QVERIFY(v.LabelsShown());
         QVERIFY(f.frame->Action(ID_VIEW_LABELS)->isChecked());
 
         QTest::keyClick(f.frame.get(), Qt::Key_Return);
-        QVERIFY(v.m_bAnimate);
+        QVERIFY(v.IsAnimating());
         QTest::keyClick(f.frame.get(), Qt::Key_Escape);
-        QVERIFY(!v.m_bAnimate);
+        QVERIFY(!v.IsAnimating());
         QTest::keyClick(f.frame.get(), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(v.m_bAnimate);
+        QVERIFY(v.IsAnimating());
         QTest::keyClick(f.frame.get(), Qt::Key_Escape);
 
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(f.frame.get(), Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(v.m_fZoom, 0.0f);
+        QCOMPARE(v.Zoom(), 0.0f);
         QTest::keyClick(f.frame.get(), Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(v.m_fZoom, -1.0f);
+        QCOMPARE(v.Zoom(), -1.0f);
         // The main keyboard's plus is not a zoom key.
         QTest::keyClick(f.frame.get(), Qt::Key_Plus);
-        QCOMPARE(v.m_fZoom, -1.0f);
+        QCOMPARE(v.Zoom(), -1.0f);
 
-        v.m_dAngleX = 30.0;
-        v.m_dStartAngleY = 40.0;
+        SOrientation turned;
+        turned.angles = {30.0, 0.0, 0.0};
+        turned.start = {0.0, 40.0, 0.0};
+        v.SetOrientation(turned);
         QTest::keyClick(f.frame.get(), Qt::Key_Home);
-        QCOMPARE(v.m_fZoom, -10.0f);
-        QCOMPARE(v.m_dAngleX, 0.0);
-        QCOMPARE(v.m_dStartAngleY, 0.0);
+        QCOMPARE(v.Zoom(), -10.0f);
+        QCOMPARE(v.Orientation().angles, SOrientation().angles);
+        QCOMPARE(v.Orientation().start, SOrientation().start);
     }
 
     // QTest hands keys to Qt directly; these come from the X server, as a student's keyboard's
@@ -156,16 +171,16 @@ private slots:
         CMoleculeView& v = f.View();
         v.BuildTrial(83);
         v.StopAnimation();
-        const bool labels = v.m_bLabels;
+        const bool labels = v.LabelsShown();
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
                                    {QStringLiteral("key"), key, QStringLiteral("ctrl+l")}),
                  0);
-        QTRY_COMPARE(v.m_bLabels, !labels);
-        QCOMPARE(v.m_fZoom, zoom);
-        QCOMPARE(v.m_bAnimate, animate);
+        QTRY_COMPARE(v.LabelsShown(), !labels);
+        QCOMPARE(v.Zoom(), zoom);
+        QCOMPARE(v.IsAnimating(), animate);
     }
 
-    void rotationKeysSetOneStep_data() {
+    void rotationKeysTurnByOneStep_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<double>("x");
@@ -187,19 +202,55 @@ private slots:
         QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << ctrl << 0.0 << 0.0 << -1.0;
     }
 
-    void rotationKeysSetOneStep() {
+    // The molecule stands still at home; the key's frame turns it about the viewer's axes.
+    void rotationKeysTurnByOneStep() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(double, z);
         SDrillFixture f;
-        // Keep the frame from folding the step in before it is read.
-        f.View().hide();
         QTest::keyClick(f.frame.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.View().m_dStepX, x);
-        QCOMPARE(f.View().m_dStepY, y);
-        QCOMPARE(f.View().m_dStepZ, z);
+        f.View().grabFramebuffer();
+        QVERIFY(SameMatrix(RotationOf(f.View()), Rxyz(x, y, z)));
+    }
+
+    void spinRestartsWithoutJump_data() {
+        QTest::addColumn<SpinStop>("stop");
+        QTest::newRow("Esc") << SpinStop(
+            [](SDrillFixture& f) { QTest::keyClick(f.frame.get(), Qt::Key_Escape); });
+        QTest::newRow("an answer") << SpinStop([](SDrillFixture& f) { f.Click(1); });
+        QTest::newRow("a cancelled trial picker") << SpinStop([](SDrillFixture& f) {
+            const auto picker =
+                WhenModal<CSelectTrialDlg>([](CSelectTrialDlg* dialog) { dialog->reject(); });
+            QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
+        });
+        QTest::newRow("a new trial's start")
+            << SpinStop([](SDrillFixture& f) { f.View().SetStart({}); });
+    }
+    // Spinning frames, a stop, five seconds without a frame, Enter, a frame: whatever stopped
+    // the spin, the first frame after Enter turns by one frame's worth at most, not by the time
+    // the molecule stood still.
+    void spinRestartsWithoutJump() {
+        QFETCH(SpinStop, stop);
+        SDrillFixture f;
+        f.Session().m_nPauseMs = 60000; // an answer's pause lasts beyond the test
+        f.Session().AskTrial(FindTrial(QStringLiteral("Water Angle")));
+        qint64 now = 0;
+        f.View().SetFrameClock([&now] { return now; });
+        f.View().StartAnimation();
+        for (int i = 0; i < 5; ++i) {
+            f.View().grabFramebuffer();
+            now += 17;
+        }
+        stop(f);
+        QVERIFY(!f.View().IsAnimating());
+        now += 5000;
+        const std::array<float, 16> before = f.View().Orientation().rotation;
+        QTest::keyClick(f.frame.get(), Qt::Key_Return);
+        QVERIFY(f.View().IsAnimating());
+        f.View().grabFramebuffer();
+        QVERIFY2(f.TurnedSince(before) < 1.0, qPrintable(QString::number(f.TurnedSince(before))));
     }
 
     void barsToggleWithTheirCheckMarks() {

@@ -27,15 +27,6 @@ class TestMolecule : public QObject {
     Q_OBJECT
 
 private slots:
-    void initialState() {
-        const CMolecule m;
-        QCOMPARE(m.m_dScale, 1.0);
-        QCOMPARE(m.m_dRadiusH, 0.0);
-        QCOMPARE(m.m_nCorrectAnswer, 0);
-        QVERIFY(m.m_strName.isEmpty());
-        QVERIFY(m.m_listH.empty() && m.m_listLabels.empty() && m.m_listRods.empty());
-    }
-
     void defaultsOfEveryTrial() {
         CMolecule m;
         m.m_dScale = 0.1;

@@ -1,19 +1,16 @@
-// The molecule view's state: rotation keys, drags, wheel, home, the idle tick, the spin and its
-// timer, the trial choice and the GL set-up failure path. Runs under Xvfb with Mesa.
+// The molecule view's state: steps, drags, wheel, home, the idle tick, the spin and its timer,
+// the trial choice and the GL set-up failure path. Runs under Xvfb with Mesa.
 
 #include "ModalAnswerer.h"
+#include "ViewRotation.h"
 
 #include "trials/QuestionPane.h"
 #include "trials/TrialTable.h"
-#include "view/MoleculeView.h"
 
-#include <QMatrix4x4>
 #include <QMessageBox>
 #include <QtTest>
 
-#include <cmath>
 #include <deque>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -44,30 +41,24 @@ public:
     void ShowHybridizationQuestion() override { m_asked << QStringLiteral("hybridization"); }
 };
 
-// Rx(x) * Ry(y) * Rz(z), built without OpenGL.
-QMatrix4x4 Rxyz(double x, double y, double z) {
-    QMatrix4x4 m;
-    m.rotate(float(x), 1, 0, 0);
-    m.rotate(float(y), 0, 1, 0);
-    m.rotate(float(z), 0, 0, 1);
-    return m;
-}
-
-QMatrix4x4 RotationOf(const CMoleculeView& view) {
-    return QMatrix4x4(view.m_fRotation.data()).transposed(); // the array is column-major
-}
-
-bool SameMatrix(const QMatrix4x4& a, const QMatrix4x4& b) {
-    for (int i = 0; i < 16; ++i) {
-        if (std::abs(a.constData()[i] - b.constData()[i]) > 1e-5f)
-            return false;
-    }
-    return true;
-}
+using Angles = std::array<double, 3>;
 
 // The spin is about the viewer's y axis: R = Ry(angle).
 double SpinDegrees(const CMoleculeView& view) {
-    return qRadiansToDegrees(std::atan2(double(view.m_fRotation[8]), double(view.m_fRotation[0])));
+    const std::array<float, 16> r = view.Orientation().rotation;
+    return qRadiansToDegrees(std::atan2(double(r[8]), double(r[0])));
+}
+
+SOrientation Turned(const Angles& angles, const Angles& start = {}) {
+    SOrientation orientation;
+    orientation.angles = angles;
+    orientation.start = start;
+    return orientation;
+}
+
+void StepEach(CMoleculeView& view, double degrees) {
+    for (EAxis axis : {EAxis::kX, EAxis::kY, EAxis::kZ})
+        view.Step(axis, degrees);
 }
 
 // Draws one frame now, without the event loop.
@@ -82,11 +73,9 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QApplication::sendEvent(widget, &event);
 }
 
-using ViewOperation = std::function<void(CMoleculeView&)>;
-
 } // namespace
 
-Q_DECLARE_METATYPE(ViewOperation)
+Q_DECLARE_METATYPE(EAxis)
 
 class TestMoleculeView : public QObject {
     Q_OBJECT
@@ -107,57 +96,32 @@ class TestMoleculeView : public QObject {
 private slots:
     void cleanup() { m_view.reset(); }
 
-    void initialState() {
-        const CMoleculeView view;
-        QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
-        QCOMPARE(view.m_fZoom, -10.0f);
-        QCOMPARE(view.m_fHomeZoom, -10.0f);
-        QVERIFY(view.m_bLabels);
-        QVERIFY(!view.m_bAnimate);
-        QCOMPARE(view.m_nQuality, 5);
-        QCOMPARE(view.format().profile(), QSurfaceFormat::CompatibilityProfile);
-        QVERIFY(view.format().depthBufferSize() >= 24);
-        QCOMPARE(view.format().alphaBufferSize(), 0);
-        QCOMPARE(view.format().stencilBufferSize(), 0);
-    }
-
-    // Frames are separated by '|', slots within a frame by ','.
-    void rotationKeys_data() {
+    // Frames are separated by '|', steps within a frame by spaces: an axis and the degrees.
+    void steps_data() {
         QTest::addColumn<QString>("frames");
         QTest::addColumn<QMatrix4x4>("expected");
-        QTest::newRow("Left") << "OnRotateLeft" << Rxyz(0, -5, 0);
-        QTest::newRow("Ctrl+Left") << "OnRotateLeftFine" << Rxyz(0, -1, 0);
-        QTest::newRow("Right") << "OnRotateRight" << Rxyz(0, 5, 0);
-        QTest::newRow("Ctrl+Right") << "OnRotateRightFine" << Rxyz(0, 1, 0);
-        QTest::newRow("Up") << "OnRotateUp" << Rxyz(-5, 0, 0);
-        QTest::newRow("Ctrl+Up") << "OnRotateUpFine" << Rxyz(-1, 0, 0);
-        QTest::newRow("Down") << "OnRotateDown" << Rxyz(5, 0, 0);
-        QTest::newRow("Ctrl+Down") << "OnRotateDownFine" << Rxyz(1, 0, 0);
-        QTest::newRow("Insert") << "OnRollLeft" << Rxyz(0, 0, 5);
-        QTest::newRow("Ctrl+Insert") << "OnRollLeftFine" << Rxyz(0, 0, 1);
-        QTest::newRow("Delete") << "OnRollRight" << Rxyz(0, 0, -5);
-        QTest::newRow("Ctrl+Delete") << "OnRollRightFine" << Rxyz(0, 0, -1);
-        QTest::newRow("same axis twice: the last counts")
-            << "OnRotateLeft,OnRotateRightFine" << Rxyz(0, 1, 0);
+        QTest::newRow("about x") << "x5" << Rxyz(5, 0, 0);
+        QTest::newRow("about y") << "y-1" << Rxyz(0, -1, 0);
+        QTest::newRow("about z") << "z-5" << Rxyz(0, 0, -5);
+        QTest::newRow("same axis twice: the last counts") << "y-5 y1" << Rxyz(0, 1, 0);
         QTest::newRow("three axes in one frame: x, then y, then z")
-            << "OnRollRight,OnRotateLeft,OnRotateDown" << Rxyz(5, -5, -5);
+            << "z-5 y-5 x5" << Rxyz(5, -5, -5);
         QTest::newRow("a later frame turns about the viewer's axes")
-            << "OnRotateUp|OnRotateLeft" << Rxyz(0, -5, 0) * Rxyz(-5, 0, 0);
+            << "x-5|y-5" << Rxyz(0, -5, 0) * Rxyz(-5, 0, 0);
     }
-    void rotationKeys() {
+    void steps() {
         QFETCH(QString, frames);
         QFETCH(QMatrix4x4, expected);
         CProbedView& view = ShownView();
         for (const QString& frame : frames.split(QLatin1Char('|'))) {
-            for (const QString& slot : frame.split(QLatin1Char(',')))
-                QVERIFY(QMetaObject::invokeMethod(&view, slot.toLatin1().constData()));
+            for (const QString& step : frame.split(QLatin1Char(' '))) {
+                const auto axis = static_cast<EAxis>(step.front().unicode() - u'x');
+                view.Step(axis, step.mid(1).toDouble());
+            }
             Frame(view);
         }
         Frame(view); // the steps were used up: another frame changes nothing
         QVERIFY2(SameMatrix(RotationOf(view), expected), qPrintable(frames));
-        QCOMPARE(view.m_dStepX, 0.0);
-        QCOMPARE(view.m_dStepY, 0.0);
-        QCOMPARE(view.m_dStepZ, 0.0);
     }
 
     void drag_data() {
@@ -222,102 +186,101 @@ private slots:
         QWheelEvent event(at, at, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&view, &event);
-        QCOMPARE(view.m_fZoom, -10.0f + zoomChange);
+        QCOMPARE(view.Zoom(), -10.0f + zoomChange);
     }
 
     void zoomHasNoLimits() {
         CMoleculeView view;
         for (int i = 0; i < 12; ++i)
             view.ZoomIn();
-        QCOMPARE(view.m_fZoom, 2.0f);
+        QCOMPARE(view.Zoom(), 2.0f);
         for (int i = 0; i < 112; ++i)
             view.ZoomOut();
-        QCOMPARE(view.m_fZoom, -110.0f);
+        QCOMPARE(view.Zoom(), -110.0f);
     }
 
+    // Home is the orientation and zoom; a step still pending turns the molecule from there.
     void goHomeKeepsStepsAndAnimation() {
         CProbedView& view = ShownView();
-        view.OnRotateDown();
+        view.Step(EAxis::kX, 5);
         Frame(view);
         view.ZoomIn();
-        view.m_dAngleX = 10;
-        view.m_dAngleY = 20;
-        view.m_dAngleZ = 30;
-        view.m_dStartAngleX = 40;
-        view.m_dStartAngleY = 50;
-        view.m_dStartAngleZ = 60;
-        view.m_dStepX = 1;
-        view.m_dStepY = 2;
-        view.m_dStepZ = 3;
-        view.m_bAnimate = true;
+        SOrientation turned = Turned({10, 20, 30}, {40, 50, 60});
+        turned.rotation = view.Orientation().rotation;
+        view.SetOrientation(turned);
+        view.Step(EAxis::kX, 1);
+        view.Step(EAxis::kY, 2);
+        view.Step(EAxis::kZ, 3);
 
         view.GoHome();
 
-        QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
-        QCOMPARE(view.m_fZoom, view.m_fHomeZoom);
-        QCOMPARE(view.m_dAngleX + view.m_dAngleY + view.m_dAngleZ, 0.0);
-        QCOMPARE(view.m_dStartAngleX + view.m_dStartAngleY + view.m_dStartAngleZ, 0.0);
-        QCOMPARE(view.m_dStepX, 1.0);
-        QCOMPARE(view.m_dStepY, 2.0);
-        QCOMPARE(view.m_dStepZ, 3.0);
-        QVERIFY(view.m_bAnimate);
+        QCOMPARE(view.Zoom(), -10.0f);
+        QCOMPARE(view.Orientation().angles, Angles{});
+        QCOMPARE(view.Orientation().start, Angles{});
+        Frame(view);
+        QVERIFY(SameMatrix(RotationOf(view), Rxyz(1, 2, 3)));
+        view.StartAnimation();
+        view.GoHome();
+        QVERIFY(view.IsAnimating());
     }
 
+    // A view that is not drawn turns by the steps at each tick of its spin; they stay.
     void idleTickWrapsRunningAngles_data() {
         QTest::addColumn<double>("angle");
         QTest::addColumn<double>("step");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("357 + 5") << 357.0 << 5.0 << 2.0;
-        QTest::newRow("2 - 5") << 2.0 << -5.0 << 357.0;
-        QTest::newRow("355 + 5 reaches 360") << 355.0 << 5.0 << 0.0;
-        QTest::newRow("360 itself") << 360.0 << 0.0 << 0.0;
-        QTest::newRow("more than a turn") << 10.0 << 725.0 << 15.0;
+        QTest::addColumn<double>("afterOne");
+        QTest::addColumn<double>("afterTwo");
+        QTest::newRow("357 + 5") << 357.0 << 5.0 << 2.0 << 7.0;
+        QTest::newRow("2 - 5") << 2.0 << -5.0 << 357.0 << 352.0;
+        QTest::newRow("355 + 5 reaches 360") << 355.0 << 5.0 << 0.0 << 5.0;
+        QTest::newRow("360 itself") << 360.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("more than a turn") << 10.0 << 725.0 << 15.0 << 20.0;
     }
     void idleTickWrapsRunningAngles() {
         QFETCH(double, angle);
         QFETCH(double, step);
-        QFETCH(double, expected);
+        QFETCH(double, afterOne);
+        QFETCH(double, afterTwo);
         CMoleculeView view;
-        view.m_bAnimate = true;
-        view.m_dAngleX = view.m_dAngleY = view.m_dAngleZ = angle;
-        view.m_dStepX = view.m_dStepY = view.m_dStepZ = step;
+        view.SetOrientation(Turned({angle, angle, angle}));
+        StepEach(view, step);
+        view.StartAnimation();
         view.OnIdle();
-        QCOMPARE(view.m_dAngleX, expected);
-        QCOMPARE(view.m_dAngleY, expected);
-        QCOMPARE(view.m_dAngleZ, expected);
-        QCOMPARE(view.m_dStepY, step);
+        QCOMPARE(view.Orientation().angles, (Angles{afterOne, afterOne, afterOne}));
+        view.OnIdle();
+        QCOMPARE(view.Orientation().angles, (Angles{afterTwo, afterTwo, afterTwo}));
     }
 
     void idleTickDoesNothingWhileStill() {
         CMoleculeView view;
-        view.m_dAngleY = 357;
-        view.m_dStepY = 5;
+        view.SetOrientation(Turned({0, 357, 0}));
+        view.Step(EAxis::kY, 5);
         view.OnIdle();
-        QCOMPARE(view.m_dAngleY, 357.0);
+        QCOMPARE(view.Orientation().angles, (Angles{0, 357, 0}));
     }
 
     void stepWhileSpinningHasNoEffect_data() {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("Up") << "OnRotateUp";
-        QTest::newRow("Ctrl+Delete") << "OnRollRightFine";
-        QTest::newRow("Left") << "OnRotateLeft";
+        QTest::addColumn<EAxis>("axis");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("about x") << EAxis::kX << -5.0;
+        QTest::newRow("about y") << EAxis::kY << -5.0;
+        QTest::newRow("about z") << EAxis::kZ << -1.0;
     }
     void stepWhileSpinningHasNoEffect() {
-        QFETCH(QString, command);
+        QFETCH(EAxis, axis);
+        QFETCH(double, degrees);
         CProbedView& view = ShownView();
         qint64 now = 0;
-        view.m_fnClockMs = [&now] { return now; };
-        view.m_bAnimate = true;
+        view.SetFrameClock([&now] { return now; });
+        view.StartAnimation();
         Frame(view);
-        QVERIFY(QMetaObject::invokeMethod(&view, command.toLatin1().constData()));
-        // The spin's tick may come before the key's frame.
+        view.Step(axis, degrees);
+        // The spin's tick may come before the step's frame.
         view.OnIdle();
         now = 100;
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), Rxyz(0, 3.6, 0)));
-        QCOMPARE(view.m_dAngleX, 0.0);
-        QCOMPARE(view.m_dAngleY, 0.0);
-        QCOMPARE(view.m_dAngleZ, 0.0);
+        QCOMPARE(view.Orientation().angles, Angles{});
     }
 
     // The molecule turns by the wall time between frames, not by their number.
@@ -332,7 +295,7 @@ private slots:
         QFETCH(int, frameMs);
         CProbedView& view = ShownView();
         qint64 now = 0;
-        view.m_fnClockMs = [&now] { return now; };
+        view.SetFrameClock([&now] { return now; });
         view.StartAnimation();
         Frame(view);
         while (now + frameMs <= 2000) {
@@ -358,62 +321,29 @@ private slots:
         QFETCH(double, expectedDegrees);
         CProbedView& view = ShownView();
         qint64 now = 0;
-        view.m_fnClockMs = [&now] { return now; };
-        view.m_bAnimate = spinningBefore;
+        view.SetFrameClock([&now] { return now; });
+        if (spinningBefore)
+            view.StartAnimation();
         Frame(view);
-        view.m_bAnimate = true;
+        view.StartAnimation();
         now += gapMs;
         Frame(view);
         QVERIFY(std::abs(SpinDegrees(view) - expectedDegrees) < 1e-3);
     }
 
-    // Start, frames, stop, no frame, start, frame: whatever stopped the spin, the first frame
-    // after the restart turns by one frame's worth at most, not by the time it stood still.
-    void spinRestartsWithoutJump_data() {
-        QTest::addColumn<ViewOperation>("stop");
-        QTest::newRow("Esc") << ViewOperation(&CMoleculeView::StopAnimation);
-        QTest::newRow("a new trial's start")
-            << ViewOperation([](CMoleculeView& view) { view.SetStart({}); });
-        QTest::newRow("the next trial") << ViewOperation([](CMoleculeView& view) {
-            view.ShowTrial(0, {});
-            view.StopAnimation();
-        });
-    }
-    void spinRestartsWithoutJump() {
-        QFETCH(ViewOperation, stop);
-        CProbedView& view = ShownView();
-        qint64 now = 0;
-        view.m_fnClockMs = [&now] { return now; };
-        view.StartAnimation();
-        for (int i = 0; i < 5; ++i) {
-            Frame(view);
-            now += 17;
-        }
-        stop(view);
-        QVERIFY(!view.m_bAnimate);
-        now += 5000;
-        const double before = SpinDegrees(view);
-        view.StartAnimation();
-        Frame(view);
-        QVERIFY2(std::abs(SpinDegrees(view) - before) < 1.0,
-                 qPrintable(QString::number(SpinDegrees(view) - before)));
-    }
-
     void spinStarts_data() {
         QTest::addColumn<bool>("byCommand");
-        QTest::newRow("StartAnimation") << true;
-        QTest::newRow("m_bAnimate set, then update()") << false;
+        QTest::newRow("StartAnimation: a tick first") << true;
+        QTest::newRow("Spin: a frame first") << false;
     }
     void spinStarts() {
         QFETCH(bool, byCommand);
         CProbedView& view = ShownView();
         QTRY_VERIFY(view.m_nPaints > 0);
-        if (byCommand) {
+        if (byCommand)
             view.StartAnimation();
-        } else {
-            view.m_bAnimate = true;
-            view.update();
-        }
+        else
+            view.Spin();
         const int paints = view.m_nPaints;
         QTRY_VERIFY(view.m_nPaints >= paints + 5);
         QVERIFY(!SameMatrix(RotationOf(view), QMatrix4x4()));
@@ -422,33 +352,34 @@ private slots:
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     }
 
-    void spinStops_data() {
-        QTest::addColumn<bool>("byCommand");
-        QTest::newRow("StopAnimation") << true;
-        QTest::newRow("m_bAnimate cleared, then update()") << false;
+    // Spin leaves the ticks to the frames: a view that is not drawn gets none. The command arms
+    // one at once.
+    void spinOfAViewNotDrawnArmsNoTick() {
+        CMoleculeView view;
+        const auto* timer = view.findChild<QTimer*>(QStringLiteral("spinTimer"));
+        view.Spin();
+        QVERIFY(view.IsAnimating());
+        QVERIFY(!timer->isActive());
+        view.StartAnimation();
+        QVERIFY(timer->isActive());
     }
+
     void spinStops() {
-        QFETCH(bool, byCommand);
         CProbedView& view = ShownView();
         qint64 now = 0;
-        view.m_fnClockMs = [&now] { return now += 10; };
+        view.SetFrameClock([&now] { return now += 10; });
         view.StartAnimation();
         QTRY_VERIFY(view.m_nPaints >= 3);
-        if (byCommand) {
-            view.StopAnimation();
-        } else {
-            view.m_bAnimate = false;
-            view.update();
-        }
+        view.StopAnimation();
         const auto* timer = view.findChild<QTimer*>(QStringLiteral("spinTimer"));
         QTRY_VERIFY(!timer->isActive());
         // With no tick armed only a frame could go on; one drawn a second later neither turns
         // the molecule nor arms a tick.
-        const std::array<float, 16> rotation = view.m_fRotation;
+        const std::array<float, 16> rotation = view.Orientation().rotation;
         now += 1000;
         Frame(view);
         QVERIFY(!timer->isActive());
-        QCOMPARE(view.m_fRotation, rotation);
+        QCOMPARE(view.Orientation().rotation, rotation);
     }
 
     // The drill's trial: built, posed at its start angles, with the spin step, and spinning.
@@ -457,48 +388,49 @@ private slots:
         view.StopAnimation();
         view.ShowTrial(FindTrial(QStringLiteral("Water Atom")), {10.0, 20.0, 30.0});
         QCOMPARE(view.m_nTrial, FindTrial(QStringLiteral("Water Atom")));
-        QCOMPARE(view.m_molecule.m_strTrialName, QStringLiteral("Water Atom"));
-        QVERIFY(view.m_bAnimate);
-        QCOMPARE(view.m_dStepX, 0.0);
-        QCOMPARE(view.m_dStepY, 5.0);
-        QCOMPARE(view.m_dStepZ, 0.0);
-        QCOMPARE(view.m_dStartAngleX, 10.0);
-        QCOMPARE(view.m_dStartAngleY, 20.0);
-        QCOMPARE(view.m_dStartAngleZ, 30.0);
+        QCOMPARE(view.Molecule().m_strTrialName, QStringLiteral("Water Atom"));
+        QVERIFY(view.IsAnimating());
+        QCOMPARE(view.Orientation().start, (Angles{10.0, 20.0, 30.0}));
+        // The new trial's step: a tick of its spin turns the view, never drawn, by 5° about y.
+        view.OnIdle();
+        QCOMPARE(view.Orientation().angles, (Angles{0.0, 5.0, 0.0}));
     }
 
     void buildTrialResetsTheView() {
         CProbedView& view = ShownView();
         CRecordingPane pane;
         view.m_pQuestionPane = &pane;
-        view.OnRotateDown();
+        view.Step(EAxis::kX, 5);
         Frame(view);
         view.ZoomOut();
-        view.m_dAngleX = view.m_dAngleY = view.m_dAngleZ = 33;
-        view.m_dStartAngleY = 44;
-        view.m_dStepZ = 2;
-        view.m_bAnimate = true;
-        view.m_molecule.m_dRadiusH = 7;
+        SOrientation turned = Turned({33, 33, 33}, {0, 44, 0});
+        turned.rotation = view.Orientation().rotation;
+        view.SetOrientation(turned);
+        view.Step(EAxis::kZ, 2);
+        view.Molecule().m_dRadiusH = 7;
 
         view.BuildTrial(FindTrial(QStringLiteral("Water Atom")));
 
         QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
-        QCOMPARE(view.m_fZoom, view.m_fHomeZoom);
-        QCOMPARE(view.m_dAngleX + view.m_dAngleY + view.m_dAngleZ, 0.0);
-        QCOMPARE(view.m_molecule.m_dRadiusH, 1.0);
-        QCOMPARE(view.m_molecule.m_strName, QStringLiteral("Water"));
+        QCOMPARE(view.Zoom(), -10.0f);
+        QCOMPARE(view.Orientation().angles, Angles{});
+        QCOMPARE(view.Molecule().m_dRadiusH, 1.0);
+        QCOMPARE(view.Molecule().m_strName, QStringLiteral("Water"));
         QCOMPARE(pane.m_asked, QStringList{QStringLiteral("bonded atoms")});
         // Centred and normalised: the farthest element atom lies at 0.5.
         double farthest = 0;
         for (int e = 0; e < CMolecule::kElementCount; ++e) {
-            for (const auto& atom : view.m_molecule.ElementList(e))
+            for (const auto& atom : view.Molecule().ElementList(e))
                 farthest = std::max(farthest, atom->m_pos.Length());
         }
         QVERIFY(std::abs(farthest - 0.5) < 1e-9);
-        // Left to the callers.
-        QCOMPARE(view.m_dStartAngleY, 44.0);
-        QCOMPARE(view.m_dStepZ, 2.0);
-        QVERIFY(view.m_bAnimate);
+        // Left to the callers: the start angles, the step still pending and the animation.
+        QCOMPARE(view.Orientation().start, (Angles{0, 44, 0}));
+        Frame(view);
+        QVERIFY(SameMatrix(RotationOf(view), Rxyz(0, 0, 2)));
+        view.StartAnimation();
+        view.BuildTrial(FindTrial(QStringLiteral("Water Angle")));
+        QVERIFY(view.IsAnimating());
     }
 
     void buildTrialIgnoresIndexesOutsideTheTable_data() {
@@ -512,12 +444,12 @@ private slots:
         CMoleculeView view;
         view.BuildTrial(FindTrial(QStringLiteral("Water Angle")));
         view.ZoomIn();
-        view.m_dAngleX = 12;
+        view.SetOrientation(Turned({12, 0, 0}));
         view.BuildTrial(index);
-        QCOMPARE(view.m_molecule.m_strTrialName, QStringLiteral("Water Angle"));
-        QCOMPARE(view.m_molecule.m_listO.size(), std::size_t(1));
-        QCOMPARE(view.m_fZoom, -9.0f);
-        QCOMPARE(view.m_dAngleX, 12.0);
+        QCOMPARE(view.Molecule().m_strTrialName, QStringLiteral("Water Angle"));
+        QCOMPARE(view.Molecule().m_listO.size(), std::size_t(1));
+        QCOMPARE(view.Zoom(), -9.0f);
+        QCOMPARE(view.Orientation().angles, (Angles{12, 0, 0}));
     }
 
     void failedSetUpIsReportedOnce_data() {
@@ -558,11 +490,11 @@ private slots:
         QCOMPARE(seen, messages);
 
         // Nothing is drawn, and the rest goes on.
-        view.OnRotateUp();
+        view.Step(EAxis::kX, -5);
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), QMatrix4x4()));
         view.BuildTrial(FindTrial(QStringLiteral("Water Angle")));
-        QCOMPARE(view.m_molecule.m_listHighlightRods.size(), std::size_t(2));
+        QCOMPARE(view.Molecule().m_listHighlightRods.size(), std::size_t(2));
     }
 
     void usableContextShowsNoMessage() {

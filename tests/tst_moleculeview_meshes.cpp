@@ -4,6 +4,7 @@
 #include "ViewPicture.h"
 
 #include "trials/TrialTable.h"
+#include "view/MeshCache.h"
 #include "view/MoleculeView.h"
 
 #include <QtTest>
@@ -114,17 +115,16 @@ private slots:
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.resize(kSize);
         view.BuildTrial(FindTrial(trial));
-        view.m_dStartAngleX = angleX;
-        view.m_dStartAngleY = angleY;
-        view.m_fZoom = zoom;
-        view.m_bMeshCache = false;
+        TurnStart(view, angleX, angleY);
+        view.SetZoom(zoom);
+        view.UseMeshes(false);
         view.show();
         QVERIFY(view.isValid());
 
         const QImage glu = Grab(view);
         QVERIFY(view.Meshes());
         QCOMPARE(view.Meshes()->Size(), std::size_t(0));
-        view.m_bMeshCache = true;
+        view.UseMeshes(true);
         const QImage cached = Grab(view);
         QVERIFY(view.Meshes()->Size() > 0);
         QCOMPARE(cached.size(), glu.size());

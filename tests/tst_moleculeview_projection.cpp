@@ -40,7 +40,7 @@ private slots:
         QFETCH(int, zoomSteps);
         const auto view = MakeView(size);
         QVERIFY(view->isValid());
-        CMolecule& molecule = view->m_molecule;
+        CMolecule& molecule = view->Molecule();
         const QVector3D axis = vertical ? QVector3D(0, 1, 0) : QVector3D(1, 0, 0);
         for (const float end : {-5.0f, 5.0f})
             AddAtom(molecule.m_listH, end * axis + QVector3D(3, 2, 1), molecule.m_dRadiusH);
@@ -83,7 +83,7 @@ private slots:
         QFETCH(bool, allDrawn);
         const auto view = MakeView(QSize(300, 300));
         QVERIFY(view->isValid());
-        CMolecule& molecule = view->m_molecule;
+        CMolecule& molecule = view->Molecule();
         molecule.m_dScale = radius / molecule.m_dRadiusO;
         AddAtom(molecule.m_listO, {}, molecule.m_dRadiusO);
         Zoom(*view, zoomSteps);

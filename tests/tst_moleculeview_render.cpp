@@ -157,14 +157,13 @@ private slots:
         const QSize size(400, 400);
         const auto view = MakeView(size);
         QVERIFY(view->isValid());
-        CMolecule& molecule = view->m_molecule;
+        CMolecule& molecule = view->Molecule();
         molecule.m_dScale = 0.25;
         AddAtom(molecule.m_listH, {}, molecule.m_dRadiusH);
         AddRod(molecule.m_listRods, {-0.5f, -0.55f, 0}, {0.5f, -0.55f, 0});
         molecule.m_listLabels.push_back(
             std::make_unique<CLabel>(At(position), QStringLiteral("H")));
-        view->m_dStartAngleY = startY;
-        view->m_dStartAngleZ = startZ;
+        TurnStart(*view, 0.0, startY, startZ);
         const QImage image = Grab(*view);
 
         const QRect yellow = Extent(image, IsYellow);

@@ -90,7 +90,7 @@ private slots:
         QFETCH(QVector3D, material);
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
-        const double radius = AddPart(view->m_molecule, part, element);
+        const double radius = AddPart(view->Molecule(), part, element);
         const QImage image = Grab(*view);
 
         // The cage has lines only, at most half a slice from any point: look around the spot.
@@ -131,11 +131,12 @@ private slots:
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
         const QVector3D pink(1.0f, 0.5f, 0.5f);
-        const double radius = AddPart(view->m_molecule, EPart::kAtom, kOxygen);
-        view->m_dStartAngleX = startX;
-        view->m_dStartAngleY = startY;
-        view->m_dStepY = stepY;
-        view->m_dAngleZ = runningZ;
+        const double radius = AddPart(view->Molecule(), EPart::kAtom, kOxygen);
+        SOrientation pose;
+        pose.angles = {0.0, 0.0, runningZ};
+        pose.start = {startX, startY, 0.0};
+        view->SetOrientation(pose);
+        view->Step(EAxis::kY, stepY);
         const QImage image = Grab(*view);
 
         const QVector3D halfway = (kLight + kToViewer).normalized();

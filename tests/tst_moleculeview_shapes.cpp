@@ -76,12 +76,12 @@ private slots:
     void cageHasItsSlicesAndStacks() {
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
-        CMolecule& molecule = view->m_molecule;
+        CMolecule& molecule = view->Molecule();
         molecule.m_dScale = 0.3;
-        view->m_materials[kCarbon] = SMaterial{};
+        view->SetMaterial(kCarbon, SMaterial{});
         AddAtom(molecule.m_listC, {}, molecule.m_dRadiusC);
         AddAtom(molecule.m_listHighlightAtoms, {}, molecule.m_dRadiusC);
-        view->m_dStartAngleX = 90.0; // the pole on the y axis turned towards the viewer
+        TurnStart(*view, 90.0, 0.0); // the pole on the y axis turned towards the viewer
         const QImage image = Grab(*view);
 
         const QPointF centre = Project(Eye({}), kSize);
@@ -130,7 +130,7 @@ private slots:
         QFETCH(double, startX);
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
-        CMolecule& molecule = view->m_molecule;
+        CMolecule& molecule = view->Molecule();
         double expected = 0.0;
         const QPointF centre = Project(Eye({}), kSize);
         if (rod) {
@@ -143,7 +143,7 @@ private slots:
             AddAtom(molecule.m_listC, {}, molecule.m_dRadiusC);
             expected = OutlineRadius(molecule.m_dScale * molecule.m_dRadiusC, kHomeDistance, kSize);
         }
-        view->m_dStartAngleX = startX;
+        TurnStart(*view, startX, 0.0);
         const std::vector<double> radii = OutlineRadii(Grab(*view), centre, expected * 1.3);
         const auto [lo, hi] = std::minmax_element(radii.begin(), radii.end());
         QVERIFY2(
@@ -179,11 +179,10 @@ private slots:
         QFETCH(QPointF, onScreen);
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
-        view->m_molecule.m_dScale = 0.25;
+        view->Molecule().m_dScale = 0.25;
         const float length = 0.4f;
-        AddRod(view->m_molecule.m_listRods, {}, length * direction);
-        view->m_dStartAngleX = startX;
-        view->m_dStartAngleY = startY;
+        AddRod(view->Molecule().m_listRods, {}, length * direction);
+        TurnStart(*view, startX, startY);
         const QImage image = Grab(*view);
 
         const QPointF centre = Project(Eye({}), kSize);
@@ -211,8 +210,8 @@ private slots:
     void rodWithoutLengthDrawsNothing() {
         const auto view = MakeView(kSize);
         QVERIFY(view->isValid());
-        view->m_molecule.m_dScale = 1.0;
-        AddRod(view->m_molecule.m_listRods, {0.1f, 0.1f, 0}, {0.1f, 0.1f, 0});
+        view->Molecule().m_dScale = 1.0;
+        AddRod(view->Molecule().m_listRods, {0.1f, 0.1f, 0}, {0.1f, 0.1f, 0});
         QCOMPARE(Count(Grab(*view), [](QRgb c) { return !IsBackground(c); }), 0);
     }
 };

@@ -88,9 +88,9 @@ private slots:
         QCOMPARE(m_messages, once);
         QVERIFY(!view.isValid());
         QVERIFY(!view.isVisible());
-        QVERIFY(view.m_bAnimate);
-        QCOMPARE(view.m_fZoom, view.m_fHomeZoom + 1.0f);
-        QVERIFY(!view.m_bLabels);
+        QVERIFY(view.IsAnimating());
+        QCOMPARE(view.Zoom(), -9.0f);
+        QVERIFY(!view.LabelsShown());
         frame.close();
     }
 };

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);
         QCOMPARE(pane.viewport()->width(), pane.FormWidth());
         // A few frames of the spinning molecule.
-        QTRY_VERIFY(frame->MoleculeView().m_dLastDrawSeconds > 0.0);
+        QTRY_VERIFY(frame->MoleculeView().Orientation().rotation != SOrientation().rotation);
         Save(WholeScreen(frame.get()), QStringLiteral("drill"));
     }
 

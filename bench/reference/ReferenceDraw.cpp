@@ -3,11 +3,10 @@
 #include "../BenchPose.h"
 #include "scene/Molecule.h"
 #include "scene/Material.h"
+#include "scene/RodFrame.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-
-#include <cmath>
 
 namespace {
 
@@ -53,14 +52,13 @@ void Spheres(const CAtomList& atoms, double scale, int slices, int stacks) {
 
 void Rods(const CRodList& rods, double radius) {
     for (const auto& rod : rods) {
-        const CPos d = rod->m_posTo - rod->m_posFrom;
-        const double h = std::sqrt(d.x * d.x + d.z * d.z);
+        const SRodFrame frame = RodFrame(rod->m_posFrom, rod->m_posTo);
         glPushMatrix();
-        glTranslated(rod->m_posFrom.x, rod->m_posFrom.y, rod->m_posFrom.z);
-        glRotated(RadiansToDegrees(std::atan2(d.x, d.z)) + 90.0, 0.0, 1.0, 0.0);
-        glRotated(RadiansToDegrees(std::atan2(h, d.y)), 0.0, 0.0, 1.0);
-        glRotated(270.0, 1.0, 0.0, 0.0);
-        gluCylinder(g_quadric, radius, radius, d.Length(), kSlices, 1);
+        glTranslated(frame.origin.x, frame.origin.y, frame.origin.z);
+        glRotated(frame.yDegrees, 0.0, 1.0, 0.0);
+        glRotated(frame.zDegrees, 0.0, 0.0, 1.0);
+        glRotated(frame.xDegrees, 1.0, 0.0, 0.0);
+        gluCylinder(g_quadric, radius, radius, frame.length, kSlices, 1);
         glPopMatrix();
     }
 }

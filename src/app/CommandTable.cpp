@@ -12,6 +12,10 @@ namespace {
 using F = CMainFrame;
 using V = CMoleculeView;
 
+// Degrees a rotation key turns the molecule by; with Ctrl, the fine step.
+constexpr double kTurn = 5.0;
+constexpr double kFineTurn = 1.0;
+
 } // namespace
 
 const std::vector<SCommand>& Commands() {
@@ -51,18 +55,18 @@ const std::vector<SCommand>& Commands() {
         {ID_APP_ABOUT, QX_TRANSLATE_NOOP("Commands", "&About Quellix"),
          QX_TRANSLATE_NOOP("Commands", "Display the program’s version number and copyright notice.\nAbout Quellix"), {},
          &F::OnAppAbout, nullptr, false, {}},
-        {ID_ROTATE_LEFT, {}, {}, {}, nullptr, &V::OnRotateLeft, false, {QKeyCombination(Qt::Key_Left)}},
-        {ID_ROTATE_LEFT_FINE, {}, {}, {}, nullptr, &V::OnRotateLeftFine, false, {Qt::CTRL | Qt::Key_Left}},
-        {ID_ROTATE_RIGHT, {}, {}, {}, nullptr, &V::OnRotateRight, false, {QKeyCombination(Qt::Key_Right)}},
-        {ID_ROTATE_RIGHT_FINE, {}, {}, {}, nullptr, &V::OnRotateRightFine, false, {Qt::CTRL | Qt::Key_Right}},
-        {ID_ROTATE_UP, {}, {}, {}, nullptr, &V::OnRotateUp, false, {QKeyCombination(Qt::Key_Up)}},
-        {ID_ROTATE_UP_FINE, {}, {}, {}, nullptr, &V::OnRotateUpFine, false, {Qt::CTRL | Qt::Key_Up}},
-        {ID_ROTATE_DOWN, {}, {}, {}, nullptr, &V::OnRotateDown, false, {QKeyCombination(Qt::Key_Down)}},
-        {ID_ROTATE_DOWN_FINE, {}, {}, {}, nullptr, &V::OnRotateDownFine, false, {Qt::CTRL | Qt::Key_Down}},
-        {ID_ROLL_LEFT, {}, {}, {}, nullptr, &V::OnRollLeft, false, {QKeyCombination(Qt::Key_Insert)}},
-        {ID_ROLL_LEFT_FINE, {}, {}, {}, nullptr, &V::OnRollLeftFine, false, {Qt::CTRL | Qt::Key_Insert}},
-        {ID_ROLL_RIGHT, {}, {}, {}, nullptr, &V::OnRollRight, false, {QKeyCombination(Qt::Key_Delete)}},
-        {ID_ROLL_RIGHT_FINE, {}, {}, {}, nullptr, &V::OnRollRightFine, false, {Qt::CTRL | Qt::Key_Delete}},
+        {ID_ROTATE_LEFT, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Left)}, SStep{EAxis::kY, -kTurn}},
+        {ID_ROTATE_LEFT_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Left}, SStep{EAxis::kY, -kFineTurn}},
+        {ID_ROTATE_RIGHT, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Right)}, SStep{EAxis::kY, kTurn}},
+        {ID_ROTATE_RIGHT_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Right}, SStep{EAxis::kY, kFineTurn}},
+        {ID_ROTATE_UP, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Up)}, SStep{EAxis::kX, -kTurn}},
+        {ID_ROTATE_UP_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Up}, SStep{EAxis::kX, -kFineTurn}},
+        {ID_ROTATE_DOWN, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Down)}, SStep{EAxis::kX, kTurn}},
+        {ID_ROTATE_DOWN_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Down}, SStep{EAxis::kX, kFineTurn}},
+        {ID_ROLL_LEFT, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Insert)}, SStep{EAxis::kZ, kTurn}},
+        {ID_ROLL_LEFT_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Insert}, SStep{EAxis::kZ, kFineTurn}},
+        {ID_ROLL_RIGHT, {}, {}, {}, nullptr, nullptr, false, {QKeyCombination(Qt::Key_Delete)}, SStep{EAxis::kZ, -kTurn}},
+        {ID_ROLL_RIGHT_FINE, {}, {}, {}, nullptr, nullptr, false, {Qt::CTRL | Qt::Key_Delete}, SStep{EAxis::kZ, -kFineTurn}},
         {ID_SELECT_TRIAL, {}, {}, {}, &F::OnSelectTrial, nullptr, false, {Qt::CTRL | Qt::Key_F12}},
     };
     // clang-format on

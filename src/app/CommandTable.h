@@ -1,16 +1,25 @@
 #pragma once
 
+#include "view/Orientation.h"
+
 #include <QKeyCombination>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class CMainFrame;
 class CMoleculeView;
 
+// What a rotation key does: one step of the molecule about one of the viewer's axes.
+struct SStep {
+    EAxis axis;
+    double degrees;
+};
+
 // One command of the main frame: its menu text, keys, prompt ("status prompt\ntooltip"),
 // toolbar image and handler. Most commands act on the molecule view alone and name its
-// operation; the others name the frame's handler.
+// operation or the step it turns the molecule by; the others name the frame's handler.
 struct SCommand {
     int id;
     // In English, as marked for translation; null for commands without them.
@@ -21,6 +30,7 @@ struct SCommand {
     void (CMoleculeView::*viewHandler)();
     bool checkable;
     std::vector<QKeyCombination> keys;
+    std::optional<SStep> step = std::nullopt;
 };
 
 // A menu: its title and its command ids, where kSeparator stands for a separator.

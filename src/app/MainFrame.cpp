@@ -149,14 +149,20 @@ void CMainFrame::CreateCommands() {
         action->setShortcuts(shortcuts);
         // Keys act on the molecule view wherever the focus is in the window.
         action->setShortcutContext(Qt::WindowShortcut);
-        if (command.viewHandler)
+        if (command.step) {
+            connect(action, &QAction::triggered, m_pMoleculeView,
+                    [view = m_pMoleculeView, step = *command.step] {
+                        view->Step(step.axis, step.degrees);
+                    });
+        } else if (command.viewHandler) {
             connect(action, &QAction::triggered, m_pMoleculeView, command.viewHandler);
-        else
+        } else {
             connect(action, &QAction::triggered, this, command.frameHandler);
+        }
         addAction(action);
         m_actions[command.id] = action;
     }
-    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->m_bLabels);
+    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
 
@@ -302,7 +308,7 @@ void CMainFrame::OnLabels() {
 }
 
 void CMainFrame::OnUpdateLabels() {
-    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->m_bLabels);
+    Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -2,24 +2,16 @@
 
 #include "Pos.h"
 
-struct GLUquadric;
-
-// A sphere: an atom, or the wire-frame cage that marks the atom a question asks about.
+// A sphere: an atom, or the wire-frame cage that marks the atom a question asks about. Which
+// of the scene's lists holds it says which it is.
 class CAtom {
 public:
-    CAtom(const CPos& pos, double radius);
-    ~CAtom();
-    CAtom(const CAtom&) = delete;
-    CAtom& operator=(const CAtom&) = delete;
+    CAtom(const CPos& pos, double radius) : m_pos(pos), m_dRadius(radius) {}
 
     void RotateX(double degrees) { m_pos.RotateX(degrees); }
     void RotateY(double degrees) { m_pos.RotateY(degrees); }
     void RotateZ(double degrees) { m_pos.RotateZ(degrees); }
 
-    // Needs a current GL context. drawStyle is GLU_FILL or GLU_LINE.
-    void Draw(int drawStyle, int slices, int stacks, double scale) const;
-
     CPos m_pos;
-    double m_dRadius = 0.0;
-    GLUquadric* m_pQuadric = nullptr;
+    double m_dRadius = 0.0; // in builder units; the scene's scale applies when it is drawn
 };

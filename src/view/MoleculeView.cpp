@@ -1,9 +1,9 @@
 #include "MoleculeView.h"
 
 #include "GlyphLists.h"
-#include "widgets/QuellixMessage.h"
-#include "scene/NearPlaneClearance.h"
+#include "SceneRenderer.h"
 #include "trials/TrialTable.h"
+#include "widgets/QuellixMessage.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -25,10 +25,9 @@ constexpr double kNearPlane = 0.1;
 constexpr double kFarPlane = 100.1;
 constexpr double kDegreesPerPixel = 0.5;
 constexpr int kWheelNotch = 120;
-constexpr double kHighlightSphereScale = 1.1;
-constexpr double kRodRadius = 0.2;
-constexpr int kWireSlices = 32;
-constexpr int kWireStacks = 16;
+constexpr float kZoomStep = 1.0f;
+// A new trial's step about y: what each tick turns it by while it spins and cannot be drawn.
+constexpr double kNewTrialStepY = 5.0;
 
 // RGB 8-8-8 with a depth buffer and nothing else, on a context that still has the fixed
 // pipeline.
@@ -86,7 +85,7 @@ CMoleculeView::CMoleculeView(QWidget* parent) : QOpenGLWidget(parent), m_spinTim
 CMoleculeView::~CMoleculeView() {
     // The widget's own destructor ends the context after this object is gone.
     disconnect(m_contextGoing);
-    ReleaseMeshes();
+    ReleaseRenderer();
 }
 
 // ---- trials ----
@@ -94,8 +93,7 @@ CMoleculeView::~CMoleculeView() {
 void CMoleculeView::ShowTrial(int index, const SStartAngles& start) {
     BuildTrial(index);
     SetStart(start);
-    m_bAnimate = true;
-    update();
+    Spin();
 }
 
 void CMoleculeView::BuildTrial(int index) {
@@ -114,7 +112,7 @@ void CMoleculeView::BuildTrial(int index) {
 void CMoleculeView::SetStart(const SStartAngles& start) {
     StopAnimation();
     m_dStepX = 0.0;
-    m_dStepY = 5.0;
+    m_dStepY = kNewTrialStepY;
     m_dStepZ = 0.0;
     m_dStartAngleX = start.x;
     m_dStartAngleY = start.y;
@@ -123,29 +121,83 @@ void CMoleculeView::SetStart(const SStartAngles& start) {
 }
 
 void CMoleculeView::ResetRotation() {
-    m_fRotation = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m_fRotation = SOrientation().rotation;
 }
 
-// ---- commands ----
+// ---- what the view shows ----
 
-void CMoleculeView::ZoomIn() {
-    m_fZoom += 1.0f;
+SOrientation CMoleculeView::Orientation() const {
+    SOrientation orientation;
+    orientation.rotation = m_fRotation;
+    orientation.angles = {m_dAngleX, m_dAngleY, m_dAngleZ};
+    orientation.start = {m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ};
+    return orientation;
+}
+
+void CMoleculeView::SetOrientation(const SOrientation& orientation) {
+    m_fRotation = orientation.rotation;
+    m_dAngleX = orientation.angles[0];
+    m_dAngleY = orientation.angles[1];
+    m_dAngleZ = orientation.angles[2];
+    m_dStartAngleX = orientation.start[0];
+    m_dStartAngleY = orientation.start[1];
+    m_dStartAngleZ = orientation.start[2];
     update();
 }
 
+// The next frame folds the step in once.
+void CMoleculeView::Step(EAxis axis, double degrees) {
+    const std::array<double*, 3> steps{&m_dStepX, &m_dStepY, &m_dStepZ};
+    *steps[static_cast<std::size_t>(axis)] = degrees;
+    update();
+}
+
+void CMoleculeView::SetZoom(float zoom) {
+    m_fZoom = zoom;
+    update();
+}
+
+void CMoleculeView::ZoomIn() {
+    SetZoom(m_fZoom + kZoomStep);
+}
+
 void CMoleculeView::ZoomOut() {
-    m_fZoom -= 1.0f;
+    SetZoom(m_fZoom - kZoomStep);
+}
+
+void CMoleculeView::ShowLabels(bool shown) {
+    m_bLabels = shown;
     update();
 }
 
 void CMoleculeView::ToggleLabels() {
-    m_bLabels = !m_bLabels;
+    ShowLabels(!m_bLabels);
+}
+
+void CMoleculeView::SetMaterial(int role, const SMaterial& material) {
+    m_materials.at(static_cast<std::size_t>(role)) = material;
     update();
 }
+
+void CMoleculeView::UseMeshes(bool use) {
+    m_bMeshCache = use;
+    update();
+}
+
+const CMeshCache* CMoleculeView::Meshes() const {
+    return m_pRenderer ? &m_pRenderer->Meshes() : nullptr;
+}
+
+// ---- animation ----
 
 void CMoleculeView::StartAnimation() {
     m_bAnimate = true;
     ArmSpin();
+}
+
+void CMoleculeView::Spin() {
+    m_bAnimate = true;
+    update();
 }
 
 // Also forgets the last spinning frame: a spin that starts again later, with no still frame drawn
@@ -156,62 +208,10 @@ void CMoleculeView::StopAnimation() {
     m_nLastFrameStartMs = -1;
 }
 
+// Steps and the animation stay as they are.
 void CMoleculeView::GoHome() {
-    ResetRotation();
     m_fZoom = m_fHomeZoom;
-    m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
-    m_dStartAngleX = m_dStartAngleY = m_dStartAngleZ = 0.0;
-    update();
-}
-
-// Each key replaces the step of its axis; the next frame folds it in once.
-void CMoleculeView::OnRotateLeft() {
-    m_dStepY = -5.0;
-    update();
-}
-void CMoleculeView::OnRotateLeftFine() {
-    m_dStepY = -1.0;
-    update();
-}
-void CMoleculeView::OnRotateRight() {
-    m_dStepY = 5.0;
-    update();
-}
-void CMoleculeView::OnRotateRightFine() {
-    m_dStepY = 1.0;
-    update();
-}
-void CMoleculeView::OnRotateUp() {
-    m_dStepX = -5.0;
-    update();
-}
-void CMoleculeView::OnRotateUpFine() {
-    m_dStepX = -1.0;
-    update();
-}
-void CMoleculeView::OnRotateDown() {
-    m_dStepX = 5.0;
-    update();
-}
-void CMoleculeView::OnRotateDownFine() {
-    m_dStepX = 1.0;
-    update();
-}
-void CMoleculeView::OnRollLeft() {
-    m_dStepZ = 5.0;
-    update();
-}
-void CMoleculeView::OnRollLeftFine() {
-    m_dStepZ = 1.0;
-    update();
-}
-void CMoleculeView::OnRollRight() {
-    m_dStepZ = -5.0;
-    update();
-}
-void CMoleculeView::OnRollRightFine() {
-    m_dStepZ = -1.0;
-    update();
+    SetOrientation(SOrientation());
 }
 
 // ---- spin ----
@@ -311,19 +311,19 @@ void CMoleculeView::initializeGL() {
     OnCreate();
     if (!m_bGlReady)
         return;
-    m_pMeshes = std::make_unique<CMeshCache>();
+    m_pRenderer = std::make_unique<CSceneRenderer>();
     disconnect(m_contextGoing);
     m_contextGoing = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-                             &CMoleculeView::ReleaseMeshes);
+                             &CMoleculeView::ReleaseRenderer);
 }
 
-void CMoleculeView::ReleaseMeshes() {
-    if (!m_pMeshes)
+void CMoleculeView::ReleaseRenderer() {
+    if (!m_pRenderer)
         return;
     makeCurrent();
-    m_pMeshes->Release();
+    m_pRenderer->Release();
     doneCurrent();
-    m_pMeshes.reset();
+    m_pRenderer.reset();
 }
 
 void CMoleculeView::OnCreate() {
@@ -333,13 +333,7 @@ void CMoleculeView::OnCreate() {
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
-    // A first projection; the resize that always follows replaces it.
-    const QSize pixels = size() * devicePixelRatioF();
-    if (pixels.isEmpty())
-        return;
-    glMatrixMode(GL_PROJECTION);
-    gluPerspective(kFieldOfView, double(pixels.width()) / pixels.height(), 1.0, 101.0);
-    glMatrixMode(GL_MODELVIEW);
+    // The projection comes with the resize that always follows.
 }
 
 // QOpenGLWidget sets up its context on the first resize to a real size: that is when a failure
@@ -392,8 +386,7 @@ void CMoleculeView::OnDraw() {
     m_nLastFrameStartMs = m_bAnimate ? now : -1;
     if (m_bAnimate)
         ArmSpin();
-    if (m_bGlReady) {
-        const CMeshCache::CUse meshes(m_bMeshCache ? m_pMeshes.get() : nullptr);
+    if (m_bGlReady && m_pRenderer) {
         glPushMatrix();
         DrawScene();
         glPopMatrix();
@@ -401,9 +394,6 @@ void CMoleculeView::OnDraw() {
 }
 
 void CMoleculeView::DrawScene() {
-    const int q = m_nQuality;
-    const double s = m_molecule.m_dScale;
-
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Given in eye coordinates, so the light stays put while the molecule turns.
     const GLfloat light[4] = {m_fLightPos[0], m_fLightPos[1], m_fLightPos[2], 0.0f};
@@ -416,31 +406,7 @@ void CMoleculeView::DrawScene() {
     FoldSteps();
     glMultMatrixf(m_fRotation.data());
     RotateXYZ(m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ);
-
-    // Seen from outside, a closed sphere hides its own back faces: llvmpipe need not rasterise
-    // the half of its triangles that face away. Rods are open at their ends and have few
-    // triangles; they stay whole, as does GLU's own drawing, to compare the meshes with.
-    std::array<float, 16> modelview;
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    const bool cullBackFaces =
-        m_bMeshCache && AtomsClearOfNearPlane(m_molecule, modelview, s, kNearPlane);
-    if (cullBackFaces)
-        glEnable(GL_CULL_FACE);
-    for (int element = 0; element < CMolecule::kElementCount; ++element) {
-        SetMaterial(element);
-        for (const auto& atom : m_molecule.ElementList(element))
-            atom->Draw(GLU_FILL, 16 * (q + 2), 8 * q + 16, s);
-    }
-    glDisable(GL_CULL_FACE);
-    SetMaterial(kMaterialHighlightSphere);
-    for (const auto& atom : m_molecule.m_listHighlightAtoms)
-        atom->Draw(GLU_LINE, kWireSlices, kWireStacks, kHighlightSphereScale * s);
-    SetMaterial(kMaterialRod);
-    for (const auto& rod : m_molecule.m_listRods)
-        rod->Draw(kRodRadius * s, 16 * (q + 2));
-    SetMaterial(kMaterialHighlightRod);
-    for (const auto& rod : m_molecule.m_listHighlightRods)
-        rod->Draw(kRodRadius * s, 16 * (q + 2));
+    m_pRenderer->DrawMolecule(m_molecule, m_materials, m_bMeshCache, kNearPlane);
 
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
@@ -464,14 +430,6 @@ void CMoleculeView::FoldSteps() {
     glMultMatrixf(m_fRotation.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, m_fRotation.data());
     glPopMatrix();
-}
-
-void CMoleculeView::SetMaterial(int index) const {
-    const SMaterial& material = m_materials[static_cast<std::size_t>(index)];
-    glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
-    glMaterialfv(GL_FRONT, GL_SHININESS, &material.shininess);
 }
 
 // Bitmaps at the labels' raster positions: depth-tested, and dropped by GL when the position

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Orientation.h"
 #include "common/FrameClock.h"
-#include "scene/Material.h"
 #include "drill/TrialDeck.h"
-#include "scene/MeshCache.h"
+#include "scene/Material.h"
 #include "scene/Molecule.h"
 
 #include <QOpenGLWidget>
@@ -13,13 +13,13 @@
 #include <array>
 #include <memory>
 
+class CMeshCache;
+class CSceneRenderer;
 class IQuestionPane;
 
 // The left pane: draws the current trial's molecule with fixed-function OpenGL, from GLU's
-// meshes kept in its context, and turns, zooms and spins it. Members that other classes use are
-// public; whoever writes one calls update() afterwards. Setting m_bAnimate and calling update()
-// is enough to start the spin: every frame drawn while it is set arms the next tick. Stop it with
-// StopAnimation, which also forgets the last frame's time.
+// meshes kept in its context, and turns, zooms and spins it. What changes the picture repaints
+// it, except BuildTrial and changes to the scene: their callers repaint.
 class CMoleculeView : public QOpenGLWidget {
     Q_OBJECT
 
@@ -44,41 +44,88 @@ public:
     void BuildTrial(int index);
     // What a new trial starts with: animation off, the spin step, the start angles; repaints.
     void SetStart(const SStartAngles& start);
-    void ResetRotation();
 
-    // Advances the running angles by the steps while the animation is on, then repaints.
+    // The scene on screen. Whoever changes it calls update() afterwards.
+    CMolecule& Molecule() { return m_molecule; }
+    const CMolecule& Molecule() const { return m_molecule; }
+
+    SOrientation Orientation() const;
+    void SetOrientation(const SOrientation& orientation);
+    // Turns the molecule once, at the next frame, by degrees about the viewer's axis: it replaces
+    // a step of that axis still pending; steps about different axes combine, x, then y, then z.
+    // While the molecule spins, the spin replaces the steps.
+    void Step(EAxis axis, double degrees);
+
+    // The z translation of the scene: -10 at home, one unit closer per step in.
+    float Zoom() const { return m_fZoom; }
+    void SetZoom(float zoom);
+
+    bool LabelsShown() const { return m_bLabels; }
+    void ShowLabels(bool shown);
+
+    bool IsAnimating() const { return m_bAnimate; }
+    // Spins a new trial: a frame is drawn at once, and each spinning frame arms the next tick.
+    // A view that is not drawn stays still. StartAnimation, the command, arms a tick instead.
+    void Spin();
+
+    // The colours the view draws with, by role; kMoleculeMaterials unless changed.
+    void SetMaterial(int role, const SMaterial& material);
+    // Spheres and rods from meshes kept in the context, without the back faces that cannot show;
+    // false: GLU computes them all every frame.
+    void UseMeshes(bool use);
+    // The meshes of the view's context; null while it has none.
+    const CMeshCache* Meshes() const;
+
+    // The clock the spin's speed is measured by; tests replace it.
+    void SetFrameClock(FrameClock clock) { m_fnClockMs = std::move(clock); }
+
+    // The spin's tick: advances the running angles by the steps while the animation is on and the
+    // view cannot be drawn, then repaints.
     void OnIdle();
+
+    int m_nTrial = 0; // the trial on screen
+    // The pane the trial builders ask their question in; may stay null.
+    IQuestionPane* m_pQuestionPane = nullptr;
+
+public slots:
+    void ZoomIn();
+    void ZoomOut();
+    void ToggleLabels();
+    // The command: the animation is on, and the next tick repaints.
+    void StartAnimation();
+    void StopAnimation();
+    void GoHome();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    // Judges the context QOpenGLWidget made; a subclass may pretend a failure.
+    virtual EGlStatus ProbeContext() const;
+
+private:
+    void ResetRotation();
+    void OnLButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnMouseWheel(int delta);
 
     // The GL set-up, projection and frame; they need the view's context current.
     void OnCreate();
     void OnSize(int cx, int cy);
     void OnDraw();
     void DrawScene();
-    // The meshes of the view's context; null while it has none.
-    const CMeshCache* Meshes() const { return m_pMeshes.get(); }
+    void FoldSteps();
+    void DrawLabels();
 
-public slots:
-    void ZoomIn();
-    void ZoomOut();
-    void ToggleLabels();
-    void StartAnimation();
-    void StopAnimation();
-    void GoHome();
+    void ArmSpin();
+    void ReportSetupFailure(EGlStatus status);
+    void ReleaseRenderer();
 
-    void OnRotateLeft();
-    void OnRotateLeftFine();
-    void OnRotateRight();
-    void OnRotateRightFine();
-    void OnRotateUp();
-    void OnRotateUpFine();
-    void OnRotateDown();
-    void OnRotateDownFine();
-    void OnRollLeft();
-    void OnRollLeftFine();
-    void OnRollRight();
-    void OnRollRightFine();
-
-public:
     std::array<float, 16> m_fRotation{}; // column-major, as OpenGL reads it
     CMolecule m_molecule;
     float m_fHomeZoom = -10.0f;
@@ -98,49 +145,17 @@ public:
     bool m_bLabels = true;
     SMaterialTable m_materials = kMoleculeMaterials;
     std::array<float, 4> m_fLabelColor{1.0f, 1.0f, 0.0f, 1.0f};
-    int m_nQuality = 5;
-    // Spheres and rods from meshes kept in the context, without the back faces that cannot show;
-    // false: GLU computes them all every frame.
     bool m_bMeshCache = true;
     bool m_bAnimate = false;
     double m_dLastDrawSeconds = 0.0;
-    int m_nTrial = 0; // the trial on screen
-
-    // The pane the trial builders ask their question in; may stay null.
-    IQuestionPane* m_pQuestionPane = nullptr;
-    // Replaceable so that tests can choose the frame times.
     FrameClock m_fnClockMs = SteadyMilliseconds;
-
-protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-    // Judges the context QOpenGLWidget made; a subclass may pretend a failure.
-    virtual EGlStatus ProbeContext() const;
-
-private:
-    void OnLButtonDown(const QPoint& point);
-    void OnMouseMove(const QPoint& point);
-    void OnMouseWheel(int delta);
-
-    void FoldSteps();
-    void DrawLabels();
-    void SetMaterial(int index) const;
-    void ArmSpin();
-    void ReportSetupFailure(EGlStatus status);
-    void ReleaseMeshes();
 
     QTimer m_spinTimer;
     double m_dNextTickMs = 0.0;      // the refresh slot the spin timer aims at
     qint64 m_nLastFrameStartMs = -1; // -1: the previous frame did not spin
     bool m_bGlReady = false;
     bool m_bSetupChecked = false;
-    qreal m_dGlyphListRatio = 0.0;         // the device pixel ratio the glyph lists were built for
-    std::unique_ptr<CMeshCache> m_pMeshes; // the current context's
+    qreal m_dGlyphListRatio = 0.0; // the device pixel ratio the glyph lists were built for
+    std::unique_ptr<CSceneRenderer> m_pRenderer; // the current context's
     QMetaObject::Connection m_contextGoing;
 };

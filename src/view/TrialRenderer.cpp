@@ -10,10 +10,10 @@ QImage RenderTrial(int index, QSize size, const SRenderOptions& options) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
     view.BuildTrial(index);
-    view.m_bLabels = options.labels;
-    view.m_dStartAngleX = options.angleX;
-    view.m_dStartAngleY = options.angleY;
-    view.m_dStartAngleZ = options.angleZ;
+    view.ShowLabels(options.labels);
+    SOrientation pose;
+    pose.start = {options.angleX, options.angleY, options.angleZ};
+    view.SetOrientation(pose);
     view.show();
     if (!view.isValid())
         return {};

@@ -55,9 +55,9 @@ QImage DrillWindow(const QSize& size) {
     CMoleculeView& view = frame.MoleculeView();
     frame.show();
     view.BuildTrial(kDrillTrial);
-    view.m_dStartAngleX = 20.0;
-    view.m_dStartAngleY = 30.0;
-    view.update();
+    SOrientation pose;
+    pose.start = {20.0, 30.0, 0.0};
+    view.SetOrientation(pose);
     return Fit(Grab(frame), size);
 }
 

@@ -5,8 +5,8 @@
 #include <map>
 
 // The quadric meshes of one GL context, kept in buffer objects and built the first time each
-// is drawn. Its owner makes it current while drawing the scene, and calls Release while the
-// context is still current, before the context goes.
+// is drawn. Its owner calls Release while the context is still current, before the context
+// goes.
 class CMeshCache {
 public:
     static constexpr int kGluMaxCount = 240;
@@ -31,21 +31,6 @@ public:
 
     // Deletes the buffers; needs the cache's context current.
     void Release();
-
-    // The cache that atoms and rods draw with; null: they draw with GLU.
-    static CMeshCache* Current();
-
-    // Makes a cache current for the lifetime of the scope, then the previous one again.
-    class CUse {
-    public:
-        explicit CUse(CMeshCache* cache);
-        ~CUse();
-        CUse(const CUse&) = delete;
-        CUse& operator=(const CUse&) = delete;
-
-    private:
-        CMeshCache* m_pPrevious;
-    };
 
 private:
     struct SBuffers {

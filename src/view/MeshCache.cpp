@@ -8,8 +8,6 @@
 
 namespace {
 
-CMeshCache* g_pCurrent = nullptr;
-
 constexpr GLsizei kStride = SQuadricMesh::kFloatsPerVertex * sizeof(float);
 
 } // namespace
@@ -64,16 +62,4 @@ void CMeshCache::Release() {
         glDeleteBuffers(1, &buffers.indices);
     }
     m_buffers.clear();
-}
-
-CMeshCache* CMeshCache::Current() {
-    return g_pCurrent;
-}
-
-CMeshCache::CUse::CUse(CMeshCache* cache) : m_pPrevious(g_pCurrent) {
-    g_pCurrent = cache;
-}
-
-CMeshCache::CUse::~CUse() {
-    g_pCurrent = m_pPrevious;
 }

@@ -1,6 +1,6 @@
 #include "QuadricMesh.h"
 
-#include "Pos.h"
+#include "scene/Pos.h"
 
 #include <cmath>
 
