@@ -229,29 +229,59 @@ private slots:
     // widths stay well clear of that so that other fonts give the same outcome.
     void columnsKeepTheFormWidth_data() {
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("viewShown");
-        QTest::newRow("wide") << 1200 << true;
-        QTest::newRow("room for both") << 800 << true;
-        QTest::newRow("narrow") << 450 << false;
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("room for both") << 800;
     }
 
     void columnsKeepTheFormWidth() {
         QFETCH(int, width);
-        QFETCH(bool, viewShown);
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         f.frame->resize(width, 600);
         QTRY_COMPARE(f.frame->width(), width);
-        QCOMPARE(f.View().isVisible(), viewShown);
+        QVERIFY(f.View().isVisible());
         const int form = f.Pane().FormWidth();
         const int client = f.frame->m_wndSplitter->width();
         const int gap = f.frame->m_wndSplitter->handleWidth();
-        if (viewShown) {
-            QCOMPARE(f.Pane().width(), form);
-            QCOMPARE(f.View().width(), client - form - gap);
-        } else {
-            QVERIFY(f.Pane().width() >= form);
+        QCOMPARE(f.Pane().width(), form);
+        QCOMPARE(f.View().width(), client - form - gap);
+    }
+
+    // The window gets no narrower than both columns need, short or tall: the molecule keeps a
+    // column at least as wide as the pane's.
+    void narrowestWindowKeepsTheMolecule_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("whole form") << 700;
+        QTest::newRow("scrolled form") << 300;
+    }
+    void narrowestWindowKeepsTheMolecule() {
+        QFETCH(int, height);
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.frame->resize(450, height);
+        QTRY_COMPARE(f.frame->height(), height);
+        QTRY_VERIFY(f.View().isVisible() && f.View().width() >= f.Pane().width());
+        QVERIFY(f.frame->width() > 450);
+        QCOMPARE(f.Pane().viewport()->width(), f.Pane().FormWidth());
+        QCOMPARE(f.View().width(), f.frame->m_wndSplitter->width() - f.Pane().width() -
+                                       f.frame->m_wndSplitter->handleWidth());
+    }
+
+    // A size saved narrower than that, by a version without the minimum, is widened at start.
+    void narrowSavedWindowIsWidened() {
+        {
+            QWidget narrow;
+            narrow.setGeometry(100, 100, 450, 600);
+            QSettings().setValue(QStringLiteral("MainFrame/Geometry"), narrow.saveGeometry());
         }
+        SDrillFixture f;
+        f.frame->hide();
+        f.frame->RestoreWindowState();
+        const int narrowest = 2 * f.Pane().FormWidth() + f.frame->m_wndSplitter->handleWidth();
+        QVERIFY2(f.frame->width() >= narrowest, qPrintable(QString::number(f.frame->width())));
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        QTRY_VERIFY(f.View().isVisible() && f.View().width() >= f.Pane().width());
     }
 
     // A window shorter than the form: the pane scrolls it vertically, its column grows by the
@@ -279,8 +309,9 @@ private slots:
         }
     }
 
-    // A toolbar docked at a side narrows the columns without resizing the frame.
-    void sideToolbarNarrowsTheColumns() {
+    // A toolbar docked at a side of a window just wide enough widens it: the columns keep their
+    // room.
+    void sideToolbarWidensANarrowWindow() {
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         CFixedSplitterWnd* splitter = f.frame->m_wndSplitter;
@@ -289,15 +320,11 @@ private slots:
         // Room for both columns, with a few pixels to spare.
         f.frame->resize(f.frame->width() - splitter->width() + beside + 4, 600);
         QTRY_COMPARE(splitter->width(), beside + 4);
-        QVERIFY(f.View().isVisible());
+        const int narrow = f.frame->width();
 
         f.frame->addToolBar(Qt::LeftToolBarArea, f.frame->m_wndToolBar);
-        QTRY_VERIFY(splitter->width() < beside);
-        QVERIFY(!f.View().isVisible());
-        QVERIFY(f.Pane().width() >= form);
-
-        f.frame->addToolBar(Qt::TopToolBarArea, f.frame->m_wndToolBar);
-        QTRY_COMPARE(splitter->width(), beside + 4);
+        QTRY_VERIFY(f.frame->width() > narrow);
+        QTRY_VERIFY(splitter->width() >= beside);
         QVERIFY(f.View().isVisible());
         QCOMPARE(f.Pane().width(), form);
     }
