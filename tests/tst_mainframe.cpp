@@ -3,6 +3,7 @@
 #include "dialogs/FixedSplitterWnd.h"
 #include "dialogs/FixedToolBar.h"
 #include "res/ResourceIds.h"
+#include "trials/TrialTable.h"
 
 #include <QAction>
 #include <QFile>
@@ -327,6 +328,54 @@ private slots:
         QTRY_VERIFY(splitter->width() >= beside);
         QVERIFY(f.View().isVisible());
         QCOMPARE(f.Pane().width(), form);
+    }
+
+    // Pressing the fourth button of a pane scrolled to the bottom shows the green mark above it
+    // too, where the pane has room for both marks; where it has not, the pane stays put.
+    void bothMarksInSight_data() {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("roomForBoth");
+        QTest::newRow("green above") << 2 << 3 << true;
+        QTest::newRow("green two above") << 1 << 3 << true;
+        QTest::newRow("green below") << 3 << 0 << true;
+        QTest::newRow("no room") << 0 << 3 << false;
+    }
+    void bothMarksInSight() {
+        QFETCH(int, correct);
+        QFETCH(int, chosen);
+        QFETCH(bool, roomForBoth);
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        int trial = 0;
+        while (Trial(trial).correctAnswer != correct)
+            ++trial;
+        f.View().BuildTrial(trial);
+        CControlView& pane = f.Pane();
+        const QRect marks = f.Button(correct)->geometry().united(f.Button(chosen)->geometry());
+        // A pane a little taller than both marks need, or a little shorter.
+        const int viewport = marks.height() + (roomForBoth ? 8 : -8);
+        f.frame->resize(f.frame->width(), f.frame->height() - pane.viewport()->height() + viewport);
+        QTRY_COMPARE(pane.viewport()->height(), viewport);
+        QScrollBar* bar = pane.verticalScrollBar();
+        bar->setValue(chosen > correct ? bar->maximum() : 0);
+        const int before = bar->value();
+        const auto inSight = [&pane](int index) {
+            const CRoundButton* button = pane.AnswerButton(index);
+            const QRect r(button->mapTo(pane.viewport(), QPoint(0, 0)), button->size());
+            return pane.viewport()->rect().contains(r);
+        };
+        QVERIFY(inSight(chosen) && !inSight(correct));
+
+        f.Click(chosen);
+        QCOMPARE(f.Button(correct)->m_nMark, 1);
+        QCOMPARE(f.Button(chosen)->m_nMark, 2);
+        if (roomForBoth) {
+            QVERIFY(inSight(correct));
+            QVERIFY(inSight(chosen));
+        } else {
+            QCOMPARE(bar->value(), before);
+        }
     }
 
     void minimiseAndRestoreKeepTheColumns() {

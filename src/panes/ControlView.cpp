@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // The question form, in dialog units.
@@ -29,6 +31,14 @@ constexpr int kButtonHeight = 50;
 
 // The pane must not take the focus from the molecule view when a button is clicked.
 constexpr Qt::FocusPolicy kButtonFocus = Qt::NoFocus;
+
+// The scroll position nearest to value at which the form's rows top to bottom - 1 lie within a
+// viewport of that height; value itself when they do not fit in it.
+int ScrollShowing(int value, int viewport, int top, int bottom) {
+    if (bottom - top > viewport)
+        return value;
+    return std::clamp(value, bottom - viewport, top);
+}
 
 } // namespace
 
@@ -139,6 +149,10 @@ void CControlView::OnAnswer(int buttonIndex) {
         chosen->m_nMark = 2;
         chosen->repaint();
     }
+    // In a short pane the green mark could be out of sight while the red one shows.
+    const QRect marks = correct->geometry().united(chosen->geometry());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(ScrollShowing(bar->value(), viewport()->height(), marks.top(), marks.bottom() + 1));
     m_pauseTimer.start(m_nPauseMs);
 }
 
