@@ -10,6 +10,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ConfirmExit.h"
 #include "dialogs/FeedbackDlg.h"
+#include "dialogs/FixedSplitterWnd.h"
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
@@ -207,6 +208,40 @@ private slots:
             QCOMPARE(frame->Document().m_responses.size(), answers + 1);
             QTRY_VERIFY(button->isEnabled());
         }
+    }
+
+    // A size saved narrower than both columns need is widened at start, on the screen, and the
+    // window cannot be made narrower again: the molecule keeps a column as wide as the pane's,
+    // and the columns follow their rule.
+    void narrowWindowKeepsTheMolecule() {
+        QSettings().clear();
+        {
+            QWidget narrow;
+            narrow.setGeometry(40, 40, 300, 400);
+            QSettings().setValue(QStringLiteral("MainFrame/Geometry"), narrow.saveGeometry());
+        }
+        CMainFrame frame;
+        frame.RestoreWindowState();
+        frame.show();
+        frame.MoleculeView().m_fnRandom = [] { return 0; };
+        frame.MoleculeView().NextTrial();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTRY_VERIFY2(FramedOnScreen(&frame), qPrintable(Describe(Frame(&frame))));
+        CControlView& pane = frame.ControlView();
+        const auto columnsKept = [&] {
+            const int gap = frame.m_wndSplitter->handleWidth();
+            return frame.MoleculeView().isVisible() && pane.width() == pane.ColumnWidth(pane.height()) &&
+                   frame.MoleculeView().width() == frame.m_wndSplitter->width() - pane.width() - gap &&
+                   frame.MoleculeView().width() >= pane.width();
+        };
+        QTRY_VERIFY(columnsKept());
+        const int narrowest = frame.width();
+        QVERIFY(narrowest > 300);
+        Save(WholeScreen(&frame), QStringLiteral("narrowest"));
+
+        frame.resize(200, frame.height());
+        QCOMPARE(frame.width(), narrowest);
+        QTRY_VERIFY(columnsKept());
     }
 
     // The rings on the scaled screen are those the button draws into an unscaled image of its
