@@ -12,10 +12,6 @@
         <translation>Version 4.0</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Bitte senden Sie Fragen, Kommentare und Vorschläge an:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>E-Mail an %1 senden</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>Das Quellix-Team</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Versión 4.0</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Envíe sus preguntas, comentarios y sugerencias a:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>Enviar un correo electrónico a %1</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>El equipo de Quellix</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
     </message>
 </context>
 <context>

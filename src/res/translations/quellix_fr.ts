@@ -12,10 +12,6 @@
         <translation>Version 4.0</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Envoyez vos questions, commentaires et suggestions à&#xa0;:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>Envoyer un courriel à %1</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>L’équipe de Quellix</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
     </message>
 </context>
 <context>
