@@ -7,6 +7,7 @@
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"
 
+#include "app/Language.h"
 #include "app/QuellixApp.h"
 #include "app/ResultsCsv.h"
 #include "app/ResultsFile.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -186,6 +188,20 @@ private slots:
                                         .arg(path, reason)));
         QVERIFY(!instructionsShown);
         QVERIFY(!app.MainFrame());
+    }
+
+    // With --language de on an English system the reason is German too, not the C library's.
+    void startFailureSaysWhyInTheLanguageChosen() {
+        InstallLanguage(u"de"_qs);
+        const auto english = qScopeGuard([] { InstallLanguage(u"en"_qs); });
+        SCommandLine line;
+        line.m_strResults = QStringLiteral("/proc/sys/kernel/ostype");
+        CQuellixApp app(line);
+        QStringList boxes;
+        app.m_fnMessage = [&boxes](QWidget*, const QString& text) { boxes << text; };
+        QVERIFY(!app.InitInstance());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(u": Zugriff verweigert.\n"_qs), qPrintable(boxes.first()));
     }
 
     // The file's folder goes away in the middle of the drill, as a network share may, and comes
