@@ -6,8 +6,8 @@ quellix_installed_files=(
     bin/quellix-models
     share/quellix/quellix.html
     share/quellix/quellix_{de,es,fr}.html
-    share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
-    share/quellix/Data/Instructions/Instructions{1,4}_{de,es,fr}.png
+    share/quellix/Data/Instructions/Instructions{1,2,3,4}{,@2x}.png
+    share/quellix/Data/Instructions/Instructions{1,4}_{de,es,fr}{,@2x}.png
     share/applications/$quellix_app_id.desktop
     share/metainfo/$quellix_app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$quellix_app_id.svg

@@ -12,6 +12,7 @@
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/FixedSplitterWnd.h"
 #include "dialogs/InstructionsDlg.h"
+#include "dialogs/InstructionsPicture.h"
 #include "dialogs/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
 #include "panes/ControlView.h"
@@ -286,7 +287,7 @@ private slots:
             const SInstructionPage& page = InstructionPage(1);
             dlg.m_strTitle = QString::fromUtf16(page.title);
             dlg.m_strText = QString::fromUtf16(page.text);
-            dlg.m_strPicturePath = DataDirectory() + QString::fromUtf16(page.picture);
+            dlg.m_strPicturePath = QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(page.picture);
         });
         QTest::newRow("feedback") << Make<CFeedbackDlg>([](CFeedbackDlg& dlg) {
             dlg.m_nLastSlot = 2;
@@ -306,6 +307,43 @@ private slots:
         QCOMPARE(ClippedTexts(dialog.get()), QStringList());
         Save(Screenshot(dialog.get()),
              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Each page's picture at the screen's pixels: the file itself at scale 1, as before; its
+    // @2x twin on a HiDPI screen, as large in the page and, at scale 2, copied pixel for pixel.
+    void instructionPicturesFitTheScreen_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < kInstructionPageCount; ++page)
+            QTest::newRow(qPrintable(QString::number(page + 1))) << page;
+    }
+    void instructionPicturesFitTheScreen() {
+        QFETCH(int, page);
+        const QString path =
+            QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(InstructionPage(page).picture);
+        CInstructionsDlg dlg;
+        dlg.m_strPicturePath = path;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* picture = dlg.findChild<CInstructionsPicture*>();
+        const qreal ratio = picture->devicePixelRatioF();
+        const QImage plain(path);
+        const QImage& shown = picture->Image();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(plain.size()));
+        if (ratio == 1.0) {
+            QCOMPARE(shown, plain.convertToFormat(QImage::Format_RGB32));
+            return;
+        }
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        const QImage sharp = QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        QCOMPARE(shown.size(), sharp.size());
+        if (ratio != 2.0)
+            return;
+        const SPicturePlacement place = PlacePicture(picture->size(), plain.size());
+        const QImage drawn = picture->grab().toImage().copy(
+            QRect(place.destination * 2, place.source.size() * 2));
+        QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
+                 sharp.copy(QRect(place.source.topLeft() * 2, place.source.size() * 2))
+                     .convertToFormat(QImage::Format_RGB32));
     }
 
     void confirmationShowsItsQuestion() {
