@@ -438,7 +438,7 @@ Click the Next button to continue.
 </source>
         <translation>Este primer ejemplo muestra una molécula de amoníaco. Observe que un enlace entre el átomo de nitrógeno y un átomo de hidrógeno se muestra en rojo y que los otros dos enlaces se muestran en blanco.
 
-Siempre que vea enlaces resaltados en blanco, se le preguntará: «¿Cuánto mide el ángulo entre los enlaces?» Pronto se acostumbrará y no tendrá que leer la pregunta cada vez que aparezca una molécula nueva.
+Siempre que vea enlaces resaltados en blanco, se le preguntará: «¿Cuánto mide el ángulo entre los enlaces?». Pronto se acostumbrará y no tendrá que leer la pregunta cada vez que aparezca una molécula nueva.
 
 Los botones bajo la pregunta llevan las respuestas posibles: 90°, 109°, 120°, 180°. En este caso la respuesta correcta es 109°.
 
@@ -462,7 +462,7 @@ Click the Next button to continue.
 </source>
         <translation>Este segundo ejemplo muestra una molécula de metano. Observe que ahora los cuatro enlaces entre el átomo de carbono y los átomos de hidrógeno se muestran en rojo, pero el propio átomo de carbono aparece rodeado por una esfera de malla blanca.
 
-Siempre que vea un átomo rodeado por una esfera de malla blanca, se le preguntará: «¿Cuántos átomos están enlazados al átomo?» o «¿Cuál es la hibridación del átomo?»
+Siempre que vea un átomo rodeado por una esfera de malla blanca, se le preguntará: «¿Cuántos átomos están enlazados al átomo?» o «¿Cuál es la hibridación del átomo?».
 
 Los botones bajo la pregunta llevan las respuestas posibles: 1, 2, 3, 4 o sp3, sp2, sp, p. En este caso la respuesta correcta es 4 o sp3, según la pregunta.
 
