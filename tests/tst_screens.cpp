@@ -231,8 +231,10 @@ private slots:
         CControlView& pane = frame.ControlView();
         const auto columnsKept = [&] {
             const int gap = frame.m_wndSplitter->handleWidth();
-            return frame.MoleculeView().isVisible() && pane.width() == pane.ColumnWidth(pane.height()) &&
-                   frame.MoleculeView().width() == frame.m_wndSplitter->width() - pane.width() - gap &&
+            return frame.MoleculeView().isVisible() &&
+                   pane.width() == pane.ColumnWidth(pane.height()) &&
+                   frame.MoleculeView().width() ==
+                       frame.m_wndSplitter->width() - pane.width() - gap &&
                    frame.MoleculeView().width() >= pane.width();
         };
         QTRY_VERIFY(columnsKept());
@@ -287,7 +289,8 @@ private slots:
             const SInstructionPage& page = InstructionPage(1);
             dlg.m_strTitle = QString::fromUtf16(page.title);
             dlg.m_strText = QString::fromUtf16(page.text);
-            dlg.m_strPicturePath = QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(page.picture);
+            dlg.m_strPicturePath =
+                QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(page.picture);
         });
         QTest::newRow("feedback") << Make<CFeedbackDlg>([](CFeedbackDlg& dlg) {
             dlg.m_nLastSlot = 2;
@@ -334,13 +337,14 @@ private slots:
             return;
         }
         QCOMPARE(shown.devicePixelRatio(), 2.0);
-        const QImage sharp = QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        const QImage sharp =
+            QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
         QCOMPARE(shown.size(), sharp.size());
         if (ratio != 2.0)
             return;
         const SPicturePlacement place = PlacePicture(picture->size(), plain.size());
-        const QImage drawn = picture->grab().toImage().copy(
-            QRect(place.destination * 2, place.source.size() * 2));
+        const QImage drawn =
+            picture->grab().toImage().copy(QRect(place.destination * 2, place.source.size() * 2));
         QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
                  sharp.copy(QRect(place.source.topLeft() * 2, place.source.size() * 2))
                      .convertToFormat(QImage::Format_RGB32));

@@ -64,7 +64,8 @@ private slots:
         for (int row = 0; row < list->count(); ++row) {
             const QString label = list->item(row)->text();
             if (row > 0)
-                QVERIFY2(collator.compare(list->item(row - 1)->text(), label) <= 0, qPrintable(label));
+                QVERIFY2(collator.compare(list->item(row - 1)->text(), label) <= 0,
+                         qPrintable(label));
             list->setCurrentRow(row);
             dlg.accept();
             const QString molecule =

@@ -21,13 +21,16 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("en no such file") << u"en"_qs << ENOENT << u"No such file or directory"_qs;
         QTest::newRow("en folder") << u"en"_qs << EISDIR << u"Is a directory"_qs;
-        QTest::newRow("de no such file") << u"de"_qs << ENOENT << u"Datei oder Ordner nicht gefunden"_qs;
+        QTest::newRow("de no such file")
+            << u"de"_qs << ENOENT << u"Datei oder Ordner nicht gefunden"_qs;
         QTest::newRow("de permission") << u"de"_qs << EACCES << u"Zugriff verweigert"_qs;
-        QTest::newRow("de no space") << u"de"_qs << ENOSPC << u"Kein Speicherplatz mehr auf dem Datenträger"_qs;
+        QTest::newRow("de no space")
+            << u"de"_qs << ENOSPC << u"Kein Speicherplatz mehr auf dem Datenträger"_qs;
         QTest::newRow("de read-only") << u"de"_qs << EROFS << u"Schreibgeschütztes Dateisystem"_qs;
         QTest::newRow("de folder") << u"de"_qs << EISDIR << u"Ist ein Ordner"_qs;
         QTest::newRow("es permission") << u"es"_qs << EACCES << u"Permiso denegado"_qs;
-        QTest::newRow("fr no space") << u"fr"_qs << ENOSPC << u"Plus d’espace libre sur le périphérique"_qs;
+        QTest::newRow("fr no space")
+            << u"fr"_qs << ENOSPC << u"Plus d’espace libre sur le périphérique"_qs;
     }
     void reasons() {
         QFETCH(QString, language);

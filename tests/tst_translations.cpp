@@ -45,14 +45,18 @@ QString Context(const QString& key) {
 // The keys that no menu names, as that language's keyboards label them: Insert, Delete and
 // Shift. Ctrl and the others come from the menus' translated texts.
 const std::map<QString, QStringList> kKeysWithoutMenu{
-    {QStringLiteral("de"), {QStringLiteral("Einfg"), QStringLiteral("Entf"), QStringLiteral("Umschalt")}},
-    {QStringLiteral("es"), {QStringLiteral("Insert"), QStringLiteral("Supr"), QStringLiteral("Mayús")}},
-    {QStringLiteral("fr"), {QStringLiteral("Inser"), QStringLiteral("Suppr"), QStringLiteral("Maj")}},
+    {QStringLiteral("de"),
+     {QStringLiteral("Einfg"), QStringLiteral("Entf"), QStringLiteral("Umschalt")}},
+    {QStringLiteral("es"),
+     {QStringLiteral("Insert"), QStringLiteral("Supr"), QStringLiteral("Mayús")}},
+    {QStringLiteral("fr"),
+     {QStringLiteral("Inser"), QStringLiteral("Suppr"), QStringLiteral("Maj")}},
 };
 // Keys labelled alike everywhere.
-const QStringList kKeysOfEveryLanguage{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                       QStringLiteral("4"), QStringLiteral("←"), QStringLiteral("→"),
-                                       QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("F12")};
+const QStringList kKeysOfEveryLanguage{
+    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("4"), QStringLiteral("←"), QStringLiteral("→"),
+    QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("F12")};
 
 const QString kNoBreakSpaces = QStringLiteral("\\x{00a0}\\x{202f}");
 
@@ -62,13 +66,16 @@ struct SLanguage {
     TsMessages messages;
 
     QString Tr(const char* context, const char16_t* source) const {
-        return messages.value(TsKey(QLatin1String(context), QString::fromUtf16(source))).translation;
+        return messages.value(TsKey(QLatin1String(context), QString::fromUtf16(source)))
+            .translation;
     }
     // A menu or command text as the menu shows it: no mnemonic, no key.
     QString MenuText(const char16_t* source) const {
         return Tr("Commands", source).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     }
-    QString HelpPage() const { return ReadUtf8(QStringLiteral(QUELLIX_SOURCE_DIR "/res/quellix_%1.html").arg(code)); }
+    QString HelpPage() const {
+        return ReadUtf8(QStringLiteral(QUELLIX_SOURCE_DIR "/res/quellix_%1.html").arg(code));
+    }
     // Every text of the language a reader meets: the program's, the help page, the menu entry
     // and the metadata.
     QStringList AllTexts() const {
@@ -76,9 +83,12 @@ struct SLanguage {
         for (const STsMessage& message : messages)
             texts << message.translation;
         texts << HelpPageText(HelpPage());
-        texts << DesktopTexts(ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop")), code);
-        texts << MetainfoTexts(
-            ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.metainfo.xml.in")), code);
+        texts << DesktopTexts(
+            ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop")),
+            code);
+        texts << MetainfoTexts(ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR
+                                                       "/org.brackwater.Quellix.metainfo.xml.in")),
+                               code);
         return texts;
     }
 };

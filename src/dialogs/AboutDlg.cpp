@@ -34,9 +34,8 @@ const SAboutText kTexts[] = {
     {{34, 7, 40, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Quellix"), false},
     {{34, 22, 41, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Version 4.0"), false},
     {{34, 37, 215, 16},
-     QX_TRANSLATE_NOOP(
-         "CAboutDlg",
-         "Copyright © The Quellix developers. Provided as is, without any warranty."),
+     QX_TRANSLATE_NOOP("CAboutDlg",
+                       "Copyright © The Quellix developers. Provided as is, without any warranty."),
      true},
     {{34, 67, 180, 8},
      QX_TRANSLATE_NOOP("CAboutDlg", "Please send questions, comments, and suggestions to:"),

@@ -57,7 +57,8 @@ void CInstructionsPicture::paintEvent(QPaintEvent*) {
     // Placed in the widget's units; the source block is taken in the image's own pixels.
     const SPicturePlacement place = PlacePicture(size(), m_image.deviceIndependentSize().toSize());
     const qreal ratio = m_image.devicePixelRatio();
-    const QRectF source(QPointF(place.source.topLeft()) * ratio, QSizeF(place.source.size()) * ratio);
+    const QRectF source(QPointF(place.source.topLeft()) * ratio,
+                        QSizeF(place.source.size()) * ratio);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(place.destination, place.source.size()), m_image, source);

@@ -152,7 +152,8 @@ void CControlView::OnAnswer(int buttonIndex) {
     // In a short pane the green mark could be out of sight while the red one shows.
     const QRect marks = correct->geometry().united(chosen->geometry());
     QScrollBar* bar = verticalScrollBar();
-    bar->setValue(ScrollShowing(bar->value(), viewport()->height(), marks.top(), marks.bottom() + 1));
+    bar->setValue(
+        ScrollShowing(bar->value(), viewport()->height(), marks.top(), marks.bottom() + 1));
     m_pauseTimer.start(m_nPauseMs);
 }
 
