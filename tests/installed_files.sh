@@ -8,7 +8,7 @@ quellix_installed_files=(
     bin/quellix
     bin/quellix-models
     share/quellix/quellix.html
-    share/quellix/Data/Instructions/Instructions{1,2,3,4}.png
+    share/quellix/Data/Instructions/Instructions{1,2,3,4}{,@2x}.png
     share/applications/$quellix_app_id.desktop
     share/metainfo/$quellix_app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$quellix_app_id.svg
@@ -19,7 +19,7 @@ quellix_installed_files=(
 )
 for language in $(quellix_list QUELLIX_LANGUAGES); do
     quellix_installed_files+=(share/quellix/quellix_$language.html
-        share/quellix/Data/Instructions/Instructions{1,4}_$language.png)
+        share/quellix/Data/Instructions/Instructions{1,4}_$language{,@2x}.png)
 done
 for size in $(quellix_list QUELLIX_ICON_SIZES); do
     quellix_installed_files+=("share/icons/hicolor/${size}x$size/apps/$quellix_app_id.png")

@@ -1,9 +1,11 @@
+#include "common/Language.h"
 #include "dialogs/AboutDlg.h"
 #include "widgets/LinkButton.h"
 #include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestAboutDlg : public QObject {
@@ -85,6 +87,36 @@ private slots:
         QTest::keyClick(&dlg, Qt::Key(key));
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), result);
+    }
+
+    // The build's default contact is the team, named in the language shown; the copyright
+    // line reads "as is".
+    void texts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("warranty");
+        QTest::newRow("en") << u"en"_qs << u"The Quellix team"_qs << u"Provided as is,"_qs;
+        QTest::newRow("de") << u"de"_qs << u"Das Quellix-Team"_qs << u"wie besehen"_qs;
+        QTest::newRow("es") << u"es"_qs << u"El equipo de Quellix"_qs << u"tal cual"_qs;
+        QTest::newRow("fr") << u"fr"_qs << u"L’équipe de Quellix"_qs << u"tel quel"_qs;
+    }
+    void texts() {
+        QFETCH(QString, language);
+        QFETCH(QString, team);
+        QFETCH(QString, warranty);
+        if (QStringLiteral(QUELLIX_CONTACT_NAME) != u"The Quellix team"_qs)
+            QSKIP("this build names a contact of its own, shown as given");
+        InstallLanguage(language);
+        const auto english = qScopeGuard([] { InstallLanguage(u"en"_qs); });
+        CAboutDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QStringList texts;
+        for (const QLabel* label : dlg.findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(team), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.filter(warranty).size() == 1, qPrintable(texts.join(u'|')));
+        QVERIFY(dlg.findChild<CLinkButton*>(ControlName(IDC_ABOUT_LINK))->toolTip().contains(team));
     }
 
     void buildSettings() {

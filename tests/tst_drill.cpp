@@ -2,14 +2,15 @@
 
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
+#include "TrialIndex.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int kWaterAngle = 83; // correct: 1 "109°"
-constexpr int kWaterAtom = 84;  // correct: 1 "2"
-constexpr int kMethaneAngle = 66;
+const int kWaterAngle = TrialIndex("Water Angle"); // correct: 1 "109°"
+const int kWaterAtom = TrialIndex("Water Atom");   // correct: 1 "2"
+const int kMethaneAngle = TrialIndex("Methane Angle");
 
 QStringList ButtonTexts(const SDrillFixture& f) {
     QStringList texts;
@@ -61,7 +62,7 @@ private slots:
             << kWaterAtom << "Water"
             << "How many atoms are bonded to the atom?" << QStringList{"1", "2", "3", "4"};
         QTest::newRow("hybridization")
-            << 68 << "Methane"
+            << TrialIndex("Methane Hybridization") << "Methane"
             << "What is the hybridization of the atom?" << QStringList{"sp3", "sp2", "sp", "p"};
     }
 

@@ -1,6 +1,7 @@
 #include "drill/DrillSession.h"
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
+#include "TrialIndex.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -112,14 +113,14 @@ private slots:
         SSession s;
         s.session.m_nPauseMs = 50;
         s.session.Deck().m_fnRandom = [] { return 0; };
-        s.session.AskTrial(83);
+        s.session.AskTrial(TrialIndex("Water Angle"));
         s.session.Answer(1);
-        s.session.AskTrial(84);
-        QCOMPARE(s.session.CurrentTrial(), 84);
+        s.session.AskTrial(TrialIndex("Water Atom"));
+        QCOMPARE(s.session.CurrentTrial(), TrialIndex("Water Atom"));
         QCOMPARE(s.session.Phase(), CDrillSession::EPhase::kMarking);
         QTRY_COMPARE(s.session.Phase(), CDrillSession::EPhase::kAsking);
         QCOMPARE(s.session.CurrentTrial(), 0);
-        QCOMPARE(s.asked, QList<int>({83, 84, 0}));
+        QCOMPARE(s.asked, QList<int>({TrialIndex("Water Angle"), TrialIndex("Water Atom"), 0}));
     }
 
     // The drill's own draw: a 15-bit number scaled to trials 0 to 45 and rounded.

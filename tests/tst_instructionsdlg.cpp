@@ -88,6 +88,20 @@ private slots:
             QCOMPARE(shot.pixelColor(destination - QPoint(1, 0)), QColor(128, 128, 128));
     }
 
+    // On a screen of scale 1 the picture is the file named, even with a HiDPI one beside it.
+    void hiDpiPictureLeftForHiDpiScreens() {
+        QImage hiDpi(400, 300, QImage::Format_RGB32);
+        hiDpi.fill(Qt::red);
+        QVERIFY(!WriteImage(m_dir, QStringLiteral("both@2x.png"), hiDpi).isEmpty());
+        const QImage coded = CodedImage(QSize(200, 150));
+        CInstructionsPicture widget;
+        widget.resize(kArea);
+        QCOMPARE(widget.devicePixelRatioF(), 1.0);
+        QVERIFY(widget.Load(WriteImage(m_dir, QStringLiteral("both.png"), coded)));
+        QCOMPARE(widget.Image(), coded);
+        QCOMPARE(widget.Image().devicePixelRatio(), 1.0);
+    }
+
     // Transparency in the file is not applied: the colours are copied as they are.
     void transparentPicture() {
         QImage image(10, 10, QImage::Format_ARGB32);

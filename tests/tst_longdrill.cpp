@@ -9,6 +9,7 @@
 #include "dialogs/FeedbackDlg.h"
 #include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
+#include "TrialIndex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ constexpr int kBlock = 10;
 constexpr int kSampleEvery = 20;
 constexpr int kWarmUp = 200;
 constexpr int kWindow = 200;
-constexpr int kProbeTrial = 83; // water: small, so that its frame leaves little behind
+const int kProbeTrial = TrialIndex("Water Angle"); // water: small, so that its frame leaves little behind
 // A response with its trial name, and this test's own copy of it, take about 300 bytes; a leak of
 // a scene, a dialog or a GL object per answer takes far more.
 constexpr qint64 kHeapPerAnswer = 1024;

@@ -7,6 +7,7 @@
 #include "dialogs/SelectTrialDlg.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
+#include "TrialIndex.h"
 
 #include <QAction>
 #include <QFile>
@@ -115,7 +116,7 @@ private slots:
         SDrillFixture f;
         QVERIFY(f.frame->isActiveWindow());
         CMoleculeView& v = f.View();
-        v.BuildTrial(83);
+        v.BuildTrial(TrialIndex("Water Angle"));
 
         QTest::keyClick(f.frame.get(), Qt::Key_L, Qt::ControlModifier);
         QVERIFY(!v.LabelsShown());
@@ -169,7 +170,7 @@ private slots:
         QFETCH(bool, animate);
         SDrillFixture f;
         CMoleculeView& v = f.View();
-        v.BuildTrial(83);
+        v.BuildTrial(TrialIndex("Water Angle"));
         v.StopAnimation();
         const bool labels = v.LabelsShown();
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
@@ -235,7 +236,7 @@ private slots:
         QFETCH(SpinStop, stop);
         SDrillFixture f;
         f.Session().m_nPauseMs = 60000; // an answer's pause lasts beyond the test
-        f.Session().AskTrial(FindTrial(QStringLiteral("Water Angle")));
+        f.Session().AskTrial(TrialIndex("Water Angle"));
         qint64 now = 0;
         f.View().SetFrameClock([&now] { return now; });
         f.View().StartAnimation();
@@ -280,29 +281,59 @@ private slots:
     // widths stay well clear of that so that other fonts give the same outcome.
     void columnsKeepTheFormWidth_data() {
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("viewShown");
-        QTest::newRow("wide") << 1200 << true;
-        QTest::newRow("room for both") << 800 << true;
-        QTest::newRow("narrow") << 450 << false;
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("room for both") << 800;
     }
 
     void columnsKeepTheFormWidth() {
         QFETCH(int, width);
-        QFETCH(bool, viewShown);
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         f.frame->resize(width, 600);
         QTRY_COMPARE(f.frame->width(), width);
-        QCOMPARE(f.View().isVisible(), viewShown);
+        QVERIFY(f.View().isVisible());
         const int form = f.Pane().FormWidth();
         const int client = f.frame->m_wndSplitter->width();
         const int gap = f.frame->m_wndSplitter->handleWidth();
-        if (viewShown) {
-            QCOMPARE(f.Pane().width(), form);
-            QCOMPARE(f.View().width(), client - form - gap);
-        } else {
-            QVERIFY(f.Pane().width() >= form);
+        QCOMPARE(f.Pane().width(), form);
+        QCOMPARE(f.View().width(), client - form - gap);
+    }
+
+    // The window gets no narrower than both columns need, short or tall: the molecule keeps a
+    // column at least as wide as the pane's.
+    void narrowestWindowKeepsTheMolecule_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("whole form") << 700;
+        QTest::newRow("scrolled form") << 300;
+    }
+    void narrowestWindowKeepsTheMolecule() {
+        QFETCH(int, height);
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.frame->resize(450, height);
+        QTRY_COMPARE(f.frame->height(), height);
+        QTRY_VERIFY(f.View().isVisible() && f.View().width() >= f.Pane().width());
+        QVERIFY(f.frame->width() > 450);
+        QCOMPARE(f.Pane().viewport()->width(), f.Pane().FormWidth());
+        QCOMPARE(f.View().width(), f.frame->m_wndSplitter->width() - f.Pane().width() -
+                                       f.frame->m_wndSplitter->handleWidth());
+    }
+
+    // A size saved narrower than that, by a version without the minimum, is widened at start.
+    void narrowSavedWindowIsWidened() {
+        {
+            QWidget narrow;
+            narrow.setGeometry(100, 100, 450, 600);
+            QSettings().setValue(QStringLiteral("MainFrame/Geometry"), narrow.saveGeometry());
         }
+        SDrillFixture f;
+        f.frame->hide();
+        f.frame->RestoreWindowState();
+        const int narrowest = 2 * f.Pane().FormWidth() + f.frame->m_wndSplitter->handleWidth();
+        QVERIFY2(f.frame->width() >= narrowest, qPrintable(QString::number(f.frame->width())));
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        QTRY_VERIFY(f.View().isVisible() && f.View().width() >= f.Pane().width());
     }
 
     // A window shorter than the form: the pane scrolls it vertically, its column grows by the
@@ -310,7 +341,7 @@ private slots:
     void shortWindowScrollsTheForm() {
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-        f.Session().AskTrial(83);
+        f.Session().AskTrial(TrialIndex("Water Angle"));
         f.frame->resize(1000, 300);
         CControlView& pane = f.Pane();
         QTRY_VERIFY(pane.height() < pane.FormHeight());
@@ -330,8 +361,9 @@ private slots:
         }
     }
 
-    // A toolbar docked at a side narrows the columns without resizing the frame.
-    void sideToolbarNarrowsTheColumns() {
+    // A toolbar docked at a side of a window just wide enough widens it: the columns keep their
+    // room.
+    void sideToolbarWidensANarrowWindow() {
         SDrillFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         CFixedSplitterWnd* splitter = f.frame->m_wndSplitter;
@@ -340,17 +372,61 @@ private slots:
         // Room for both columns, with a few pixels to spare.
         f.frame->resize(f.frame->width() - splitter->width() + beside + 4, 600);
         QTRY_COMPARE(splitter->width(), beside + 4);
-        QVERIFY(f.View().isVisible());
+        const int narrow = f.frame->width();
 
         f.frame->addToolBar(Qt::LeftToolBarArea, f.frame->m_wndToolBar);
-        QTRY_VERIFY(splitter->width() < beside);
-        QVERIFY(!f.View().isVisible());
-        QVERIFY(f.Pane().width() >= form);
-
-        f.frame->addToolBar(Qt::TopToolBarArea, f.frame->m_wndToolBar);
-        QTRY_COMPARE(splitter->width(), beside + 4);
+        QTRY_VERIFY(f.frame->width() > narrow);
+        QTRY_VERIFY(splitter->width() >= beside);
         QVERIFY(f.View().isVisible());
         QCOMPARE(f.Pane().width(), form);
+    }
+
+    // Pressing the fourth button of a pane scrolled to the bottom shows the green mark above it
+    // too, where the pane has room for both marks; where it has not, the pane stays put.
+    void bothMarksInSight_data() {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("roomForBoth");
+        QTest::newRow("green above") << 2 << 3 << true;
+        QTest::newRow("green two above") << 1 << 3 << true;
+        QTest::newRow("green below") << 3 << 0 << true;
+        QTest::newRow("no room") << 0 << 3 << false;
+    }
+    void bothMarksInSight() {
+        QFETCH(int, correct);
+        QFETCH(int, chosen);
+        QFETCH(bool, roomForBoth);
+        SDrillFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        int trial = 0;
+        while (Trial(trial).correctAnswer != correct)
+            ++trial;
+        f.View().BuildTrial(trial);
+        CControlView& pane = f.Pane();
+        const QRect marks = f.Button(correct)->geometry().united(f.Button(chosen)->geometry());
+        // A pane a little taller than both marks need, or a little shorter.
+        const int viewport = marks.height() + (roomForBoth ? 8 : -8);
+        f.frame->resize(f.frame->width(), f.frame->height() - pane.viewport()->height() + viewport);
+        QTRY_COMPARE(pane.viewport()->height(), viewport);
+        QScrollBar* bar = pane.verticalScrollBar();
+        bar->setValue(chosen > correct ? bar->maximum() : 0);
+        const int before = bar->value();
+        const auto inSight = [&pane](int index) {
+            const CRoundButton* button = pane.AnswerButton(index);
+            const QRect r(button->mapTo(pane.viewport(), QPoint(0, 0)), button->size());
+            return pane.viewport()->rect().contains(r);
+        };
+        QVERIFY(inSight(chosen) && !inSight(correct));
+
+        f.Click(chosen);
+        QCOMPARE(f.Button(correct)->m_nMark, 1);
+        QCOMPARE(f.Button(chosen)->m_nMark, 2);
+        if (roomForBoth) {
+            QVERIFY(inSight(correct));
+            QVERIFY(inSight(chosen));
+        } else {
+            QCOMPARE(bar->value(), before);
+        }
     }
 
     void minimiseAndRestoreKeepTheColumns() {

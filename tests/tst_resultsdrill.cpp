@@ -7,20 +7,23 @@
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"
 
+#include "common/Language.h"
 #include "app/QuellixApp.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
 #include "dialogs/InstructionsDlg.h"
+#include "TrialIndex.h"
 
 #include <QDir>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
 
-constexpr int kWaterAngle = 83;           // correct: 1 "109°"
-constexpr int kWaterAtom = 84;            // correct: 1 "2"
-constexpr int kMethaneHybridization = 68; // correct: 0 "sp3"
+const int kWaterAngle = TrialIndex("Water Angle");                     // correct: 1 "109°"
+const int kWaterAtom = TrialIndex("Water Atom");                       // correct: 1 "2"
+const int kMethaneHybridization = TrialIndex("Methane Hybridization"); // correct: 0 "sp3"
 
 QList<QStringList> ReadRecords(const QString& path) {
     QFile file(path);
@@ -175,6 +178,20 @@ private slots:
                                         .arg(path, reason)));
         QVERIFY(!instructionsShown);
         QVERIFY(!app.MainFrame());
+    }
+
+    // With --language de on an English system the reason is German too, not the C library's.
+    void startFailureSaysWhyInTheLanguageChosen() {
+        InstallLanguage(u"de"_qs);
+        const auto english = qScopeGuard([] { InstallLanguage(u"en"_qs); });
+        SCommandLine line;
+        line.m_strResults = QStringLiteral("/proc/sys/kernel/ostype");
+        CQuellixApp app(line);
+        QStringList boxes;
+        app.m_fnMessage = [&boxes](QWidget*, const QString& text) { boxes << text; };
+        QVERIFY(!app.InitInstance());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(u": Zugriff verweigert.\n"_qs), qPrintable(boxes.first()));
     }
 
     // The file's folder goes away in the middle of the drill, as a network share may, and comes

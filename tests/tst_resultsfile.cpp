@@ -6,6 +6,7 @@
 
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
+#include "TrialIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ const QString kSessionText = QStringLiteral("2026-03-02T09:15:00.250+01:00");
 const QRegularExpression
     kIsoWithOffset(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)"));
 
-constexpr int kWaterAngle = 83; // correct: 1 "109°"
+const int kWaterAngle = TrialIndex("Water Angle"); // correct: 1 "109°"
 constexpr int kColumnCount = 11;
 
 QByteArray ReadAll(const QString& path) {

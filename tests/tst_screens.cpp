@@ -10,7 +10,9 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ConfirmExit.h"
 #include "dialogs/FeedbackDlg.h"
+#include "widgets/FixedSplitterWnd.h"
 #include "dialogs/InstructionsDlg.h"
+#include "dialogs/InstructionsPicture.h"
 #include "widgets/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
 #include "panes/ControlView.h"
@@ -178,6 +180,42 @@ private slots:
         }
     }
 
+    // A size saved narrower than both columns need is widened at start, on the screen, and the
+    // window cannot be made narrower again: the molecule keeps a column as wide as the pane's,
+    // and the columns follow their rule.
+    void narrowWindowKeepsTheMolecule() {
+        QSettings().clear();
+        {
+            QWidget narrow;
+            narrow.setGeometry(40, 40, 300, 400);
+            QSettings().setValue(QStringLiteral("MainFrame/Geometry"), narrow.saveGeometry());
+        }
+        CMainFrame frame;
+        frame.RestoreWindowState();
+        frame.show();
+        frame.Session().Deck().m_fnRandom = [] { return 0; };
+        frame.Session().NextTrial();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTRY_VERIFY2(FramedOnScreen(&frame), qPrintable(Describe(Frame(&frame))));
+        CControlView& pane = frame.ControlView();
+        const auto columnsKept = [&] {
+            const int gap = frame.m_wndSplitter->handleWidth();
+            return frame.MoleculeView().isVisible() &&
+                   pane.width() == pane.ColumnWidth(pane.height()) &&
+                   frame.MoleculeView().width() ==
+                       frame.m_wndSplitter->width() - pane.width() - gap &&
+                   frame.MoleculeView().width() >= pane.width();
+        };
+        QTRY_VERIFY(columnsKept());
+        const int narrowest = frame.width();
+        QVERIFY(narrowest > 300);
+        Save(WholeScreen(&frame), QStringLiteral("narrowest"));
+
+        frame.resize(200, frame.height());
+        QCOMPARE(frame.width(), narrowest);
+        QTRY_VERIFY(columnsKept());
+    }
+
     // The rings on the scaled screen are those the button draws into an unscaled image of its
     // size in pixels: whole midpoint circles, pixel for pixel, with no gaps from the scaling.
     void rimsAreWholeCircles() {
@@ -220,7 +258,8 @@ private slots:
             const SInstructionPage& page = InstructionPage(1);
             dlg.m_strTitle = QString::fromUtf16(page.title);
             dlg.m_strText = QString::fromUtf16(page.text);
-            dlg.m_strPicturePath = DataDirectory() + QString::fromUtf16(page.picture);
+            dlg.m_strPicturePath =
+                QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(page.picture);
         });
         QTest::newRow("feedback") << Make<CFeedbackDlg>([](CFeedbackDlg& dlg) {
             dlg.m_nLastSlot = 2;
@@ -240,6 +279,44 @@ private slots:
         QCOMPARE(LayoutFaults(dialog.get()), QStringList());
         Save(Screenshot(dialog.get()),
              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Each page's picture at the screen's pixels: the file itself at scale 1, as before; its
+    // @2x twin on a HiDPI screen, as large in the page and, at scale 2, copied pixel for pixel.
+    void instructionPicturesFitTheScreen_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < kInstructionPageCount; ++page)
+            QTest::newRow(qPrintable(QString::number(page + 1))) << page;
+    }
+    void instructionPicturesFitTheScreen() {
+        QFETCH(int, page);
+        const QString path =
+            QStringLiteral(QUELLIX_DATA_DIR) + QString::fromUtf16(InstructionPage(page).picture);
+        CInstructionsDlg dlg;
+        dlg.m_strPicturePath = path;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* picture = dlg.findChild<CInstructionsPicture*>();
+        const qreal ratio = picture->devicePixelRatioF();
+        const QImage plain(path);
+        const QImage& shown = picture->Image();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(plain.size()));
+        if (ratio == 1.0) {
+            QCOMPARE(shown, plain.convertToFormat(QImage::Format_RGB32));
+            return;
+        }
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        const QImage sharp =
+            QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        QCOMPARE(shown.size(), sharp.size());
+        if (ratio != 2.0)
+            return;
+        const SPicturePlacement place = PlacePicture(picture->size(), plain.size());
+        const QImage drawn =
+            picture->grab().toImage().copy(QRect(place.destination * 2, place.source.size() * 2));
+        QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
+                 sharp.copy(QRect(place.source.topLeft() * 2, place.source.size() * 2))
+                     .convertToFormat(QImage::Format_RGB32));
     }
 
     void confirmationShowsItsQuestion() {

@@ -4,13 +4,14 @@
 #include "dialogs/SelectTrialDlg.h"
 #include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
+#include "TrialIndex.h"
 
 #include <QListWidget>
 
 namespace {
 
-constexpr int kWaterAngle = 83;
-constexpr int kEthaneAtom = 55;
+const int kWaterAngle = TrialIndex("Water Angle");
+const int kEthaneAtom = TrialIndex("Ethane Atom");
 
 // Chooses row in the open picker and presses OK, or cancels it when row is negative; whileOpen
 // runs first, inside the picker's modal loop.

@@ -1,10 +1,14 @@
+#include "common/Language.h"
+#include "common/Translate.h"
 #include "dialogs/SelectTrialDlg.h"
 #include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
 
+#include <QCollator>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -36,6 +40,46 @@ private slots:
         QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(37)});
         QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(37))));
         QCOMPARE(dlg.focusWidget(), list);
+    }
+
+    // In each language the rows follow the labels as shown, in that language's alphabetical
+    // order, and each row still chooses its own trial; the current trial is the one selected.
+    void sortedByTheShownLabels_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : SupportedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void sortedByTheShownLabels() {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        const auto english = qScopeGuard([] { InstallLanguage(u"en"_qs); });
+        CSelectTrialDlg dlg;
+        dlg.m_nTrial = 37;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = List(dlg);
+        QCOMPARE(list->count(), kTrialCount);
+        const QCollator collator{QLocale(language)};
+        QSet<int> chosen;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString label = list->item(row)->text();
+            if (row > 0)
+                QVERIFY2(collator.compare(list->item(row - 1)->text(), label) <= 0,
+                         qPrintable(label));
+            list->setCurrentRow(row);
+            dlg.accept();
+            const QString molecule =
+                Translate("Molecules", QString::fromUtf16(Trial(dlg.m_nTrial).model->name));
+            QVERIFY2(label.startsWith(molecule), qPrintable(label));
+            chosen << dlg.m_nTrial;
+        }
+        QCOMPARE(chosen.size(), kTrialCount);
+        CSelectTrialDlg again;
+        again.m_nTrial = 37;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        again.accept();
+        QCOMPARE(again.m_nTrial, 37);
     }
 
     void doubleClickChoosesTheRow() {

@@ -152,7 +152,7 @@ const std::array<SExpectedTrial, 85> kExpected{{
     // The ring nitrogen of pyridine is sp2.
     Hybrid("Pyridine Hybridization B", "Pyridine", 1, kNitrogen, kBelow),
     Angle("Trans-1,2-dibromocyclohexane Angle", kTrans12, 1, 107.5, kCarbon, kOrigin),
-    Hybrid("Trans-1,2-dibromocyclohexane Hybridization", kTrans12, 3, kHydrogen, kAbove),
+    Hybrid("Trans-1,2-dibromocyclohexane Hybridization", kTrans12, 3, kBromine, kBromineOnH1b),
     Bonded("Trans-1,3-dibromocyclohexane Atom", kTrans13, 0, kBromine, kBromineOnH1b),
     Hybrid("Trans-1,3-dibromocyclohexane Hybridization", kTrans13, 0, kCarbon, kChairR4),
     Angle("Water Angle", "Water", 1, 113.95, kOxygen, kOrigin),
@@ -568,6 +568,8 @@ private slots:
             const SSceneAtom& marked = atoms[NearestAtom(atoms, sphere.m_pos)];
             QVERIFY2(Distance(marked.pos, sphere.m_pos) < kExact, qPrintable(Text(sphere.m_pos)));
             QCOMPARE(marked.element, expected.focusElement);
+            // None of the four answers fits a hydrogen.
+            QVERIFY(expected.kind != kHybridizationQuestion || marked.element != kHydrogen);
             QCOMPARE(sphere.m_dRadius, kRadiusCases[radiusCase].atomRadius[marked.element]);
             QVERIFY2(Distance(sphere.m_pos, At(expected.focus)) < kThreeDecimals,
                      qPrintable(Text(sphere.m_pos)));
@@ -605,7 +607,7 @@ private slots:
         QTest::addColumn<double>("radius");
         QTest::newRow("Ammonia Atom") << 27 << 2.0;
         QTest::newRow("Cis-1,2-dibromocyclohexane A Hybridization") << 41 << 2.5;
-        QTest::newRow("Trans-1,2-dibromocyclohexane Hybridization") << 80 << 1.0;
+        QTest::newRow("Trans-1,2-dibromocyclohexane Hybridization") << 80 << 2.5;
         QTest::newRow("Water Atom") << 84 << 2.0;
     }
     void sphereRadius() {

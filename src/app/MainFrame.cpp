@@ -53,6 +53,12 @@ QRect FitOnScreen(const QRect& window, const QRect& available) {
     return {QPoint(x, y), size};
 }
 
+// The narrowest client area that still gives the molecule a column as wide as the question
+// pane's, beside it.
+int MinimumSplitterWidth(int paneWidth, int gap) {
+    return 2 * paneWidth + gap;
+}
+
 // Whether this machine can make any OpenGL context; it does not change while the program runs.
 bool OpenGlContextPossible() {
     static const bool possible = QOpenGLContext().create();
@@ -229,6 +235,10 @@ void CMainFrame::CreateStatusBar() {
 void CMainFrame::OnSize(int cx) {
     const int w = m_pControlView->ColumnWidth(m_wndSplitter->height());
     m_pControlView->setMinimumWidth(w);
+    KeepMoleculeColumn(w);
+    // A raised minimum widened the splitter, and its resize laid out the columns already.
+    if (m_wndSplitter->width() != cx)
+        return;
     const int gap = m_wndSplitter->handleWidth();
     const int ideal = cx - w - gap;
     // Too narrow for both: the molecule view gives way, the question pane keeps its form.
@@ -237,12 +247,19 @@ void CMainFrame::OnSize(int cx) {
     m_wndSplitter->setSizes(viewFits ? QList<int>{ideal, w} : QList<int>{0, cx});
 }
 
+void CMainFrame::KeepMoleculeColumn(int paneWidth) {
+    m_wndSplitter->setMinimumWidth(MinimumSplitterWidth(paneWidth, m_wndSplitter->handleWidth()));
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveWindowState();
     QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::RestoreWindowState() {
+    // The window's minimum first, so that a narrower size saved before is widened to it.
+    KeepMoleculeColumn(m_pControlView->FormWidth());
+    layout()->activate();
     QSettings settings;
     const bool restored = restoreGeometry(settings.value(kGeometryKey).toByteArray());
     // The screen the window was on when it closed, if that screen is still there.

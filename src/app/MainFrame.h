@@ -64,6 +64,8 @@ private:
     void CreateStatusBar();
     void OnCreateClient();
     void OnSize(int cx);
+    // Makes the window's minimum width leave the molecule view at least as wide as the pane.
+    void KeepMoleculeColumn(int paneWidth);
     void OnAnswerKey(int index);
     // The window height at which the splitter holds the whole question form, with the menu,
     // the toolbar and the status bar as they are now.

@@ -17,6 +17,15 @@ namespace {
 constexpr int kIconPixels = 32;
 const QString kVersion = QStringLiteral(QUELLIX_VERSION);
 
+const char16_t* const kTeam = QX_TRANSLATE_NOOP("CAboutDlg", "The Quellix team");
+
+// The team, the build's default contact, is named in the language shown; a person set as the
+// contact for the build is named as given.
+QString ContactName() {
+    const QString name = QStringLiteral(QUELLIX_CONTACT_NAME);
+    return name == QString::fromUtf16(kTeam) ? Translate("CAboutDlg", kTeam) : name;
+}
+
 struct SAboutText {
     QRect dlu;
     const char16_t* text;
@@ -27,9 +36,8 @@ const SAboutText kTexts[] = {
     {{34, 7, 40, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Quellix"), false},
     {{34, 22, 41, 8}, QX_TRANSLATE_NOOP("CAboutDlg", "Version %1"), false},
     {{34, 37, 215, 16},
-     QX_TRANSLATE_NOOP(
-         "CAboutDlg",
-         "Copyright © The Quellix developers. Provided as it is, without any warranty."),
+     QX_TRANSLATE_NOOP("CAboutDlg",
+                       "Copyright © The Quellix developers. Provided as is, without any warranty."),
      true},
     {{34, 67, 180, 8},
      QX_TRANSLATE_NOOP("CAboutDlg", "Please send questions, comments, and suggestions to:"),
@@ -49,7 +57,7 @@ QUrl MailtoUrl(const QString& address) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : CTemplateDialog(parent), m_strContactName(QStringLiteral(QUELLIX_CONTACT_NAME)),
+    : CTemplateDialog(parent), m_strContactName(ContactName()),
       m_strContactEmail(QStringLiteral(QUELLIX_CONTACT_EMAIL)),
       m_fnOpenUrl(&QDesktopServices::openUrl) {
     const CDialogUnits units = SetUpTemplateDialog(this, tr("About Quellix"), 256, 186);

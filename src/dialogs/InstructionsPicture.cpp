@@ -1,6 +1,7 @@
 #include "InstructionsPicture.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 #include <QPainter>
 
@@ -31,7 +32,9 @@ bool CInstructionsPicture::Load(const QString& path) {
     // Regular files only: reading a named pipe put in its place would wait for ever.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    QImageReader reader(path);
+    // On a HiDPI screen, name@2x.png beside name.png when it is there; the reader takes the
+    // image's pixel ratio from that name.
+    QImageReader reader(qt_findAtNxFile(path, devicePixelRatioF()));
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
         return false;
@@ -51,7 +54,12 @@ void CInstructionsPicture::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.setBrush(QColor(128, 128, 128));
     painter.drawRect(0, 0, width() - 1, height() - 1);
-    const SPicturePlacement place = PlacePicture(size(), m_image.size());
+    // Placed in the widget's units; the source block is taken in the image's own pixels.
+    const SPicturePlacement place = PlacePicture(size(), m_image.deviceIndependentSize().toSize());
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRectF source(QPointF(place.source.topLeft()) * ratio,
+                        QSizeF(place.source.size()) * ratio);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(place.destination, m_image, place.source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(place.destination, place.source.size()), m_image, source);
 }

@@ -2,13 +2,19 @@
 
 #include "widgets/DialogUnits.h"
 #include "widgets/TemplateControls.h"
+#include "common/Language.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
 
+#include <QCollator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,17 @@ QString TrialLabel(const STrial& trial) {
     const QString trialLetter = label.mid(dash + separator.size() + kind.size());
     return Translate("Molecules", name) + modelLetter + separator +
            Translate("CSelectTrialDlg", kind) + trialLetter;
+}
+
+// The indexes of labels in the order of the current language's collation.
+std::vector<int> CollatedOrder(const QStringList& labels) {
+    std::vector<int> order(static_cast<std::size_t>(labels.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const QCollator collator{QLocale(CurrentLanguage())};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return collator.compare(labels.at(a), labels.at(b)) < 0;
+    });
+    return order;
 }
 
 } // namespace
@@ -57,21 +74,29 @@ void CSelectTrialDlg::OnInitDialog() {
     m_listTrials->setFocus();
 }
 
+// Sorted as the student reads the labels; each row keeps its trial's index.
 void CSelectTrialDlg::FillTrialList() {
     m_listTrials->clear();
+    QStringList labels;
     for (int i = 0; i < kTrialCount; ++i)
-        m_listTrials->addItem(TrialLabel(Trial(i)));
-    m_listTrials->setCurrentRow(m_nTrial);
+        labels << TrialLabel(Trial(i));
+    for (int trial : CollatedOrder(labels)) {
+        auto* item = new QListWidgetItem(labels.at(trial), m_listTrials);
+        item->setData(Qt::UserRole, trial);
+        if (trial == m_nTrial)
+            m_listTrials->setCurrentItem(item);
+    }
     if (QListWidgetItem* item = m_listTrials->currentItem())
         m_listTrials->scrollToItem(item);
 }
 
 void CSelectTrialDlg::accept() {
     // A Ctrl+click can clear the selection; the row with the focus frame is then the choice.
-    const QModelIndexList rows = m_listTrials->selectionModel()->selectedRows();
-    const int row = rows.isEmpty() ? m_listTrials->currentRow() : rows.first().row();
-    if (row < 0)
+    const QList<QListWidgetItem*> selected = m_listTrials->selectedItems();
+    const QListWidgetItem* item =
+        selected.isEmpty() ? m_listTrials->currentItem() : selected.first();
+    if (!item)
         return;
-    m_nTrial = row;
+    m_nTrial = item->data(Qt::UserRole).toInt();
     done(IDOK);
 }

@@ -4,8 +4,9 @@
 
 class QListWidget;
 
-// The hidden trial picker: every trial by its label, the current one selected. IDOK leaves the
-// chosen row in m_nTrial; IDCANCEL leaves m_nTrial as the caller set it.
+// The hidden trial picker: every trial by its label in the language's alphabetical order, the
+// current one selected. IDOK leaves the chosen trial's index in m_nTrial; IDCANCEL leaves
+// m_nTrial as the caller set it.
 class CSelectTrialDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -14,7 +14,8 @@ struct SStartAngles {
 // The trials the drill draws from, and its random source.
 class CTrialDeck {
 public:
-    // The first trials of the table, the drill's own pool.
+    // The drill draws from the first trials of the table; the others are shown only through the
+    // trial picker.
     static constexpr int kFirstDrillTrial = 0;
     static constexpr int kLastDrillTrial = 45;
 

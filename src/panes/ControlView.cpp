@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // The question form, in dialog units.
@@ -33,6 +35,13 @@ constexpr Qt::FocusPolicy kButtonFocus = Qt::NoFocus;
 constexpr int kUnmarked = 0;
 constexpr int kMarkedCorrect = 1;
 constexpr int kMarkedWrong = 2;
+// The scroll position nearest to value at which the form's rows top to bottom - 1 lie within a
+// viewport of that height; value itself when they do not fit in it.
+int ScrollShowing(int value, int viewport, int top, int bottom) {
+    if (bottom - top > viewport)
+        return value;
+    return std::clamp(value, bottom - viewport, top);
+}
 
 } // namespace
 
@@ -133,6 +142,13 @@ void CControlView::ShowMarks(int correct, int chosen) {
     // At once: the pause is the student's only look at the marks.
     for (CRoundButton* button : m_buttons)
         button->repaint();
+    // In a short pane the green mark could be out of sight while the red one shows.
+    const QRect marks = m_buttons.at(static_cast<std::size_t>(correct))
+                            ->geometry()
+                            .united(m_buttons.at(static_cast<std::size_t>(chosen))->geometry());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(
+        ScrollShowing(bar->value(), viewport()->height(), marks.top(), marks.bottom() + 1));
 }
 
 void CControlView::ClearMarks() {

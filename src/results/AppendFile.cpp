@@ -1,19 +1,16 @@
 #include "AppendFile.h"
 
+#include "common/SystemErrorText.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Writes all of bytes unless the system refuses; one write() unless it stores only a part.
 qint64 WriteAll(int fd, const QByteArray& bytes, int& error) {
@@ -49,12 +46,12 @@ QString CAppendFile::Open(const QByteArray& header) {
     Close();
     m_fd = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)
-        return SystemReason(errno);
+        return SystemErrorText(errno);
     // Programs that start together on a new file must not both find it empty.
     if (::flock(m_fd, LOCK_EX) != 0) {
         const int error = errno;
         Close();
-        return SystemReason(error);
+        return SystemErrorText(error);
     }
     struct stat status {};
     int error = 0;
@@ -66,7 +63,7 @@ QString CAppendFile::Open(const QByteArray& header) {
     ::flock(m_fd, LOCK_UN);
     if (error != 0) {
         Close();
-        return SystemReason(error);
+        return SystemErrorText(error);
     }
     return {};
 }
@@ -75,7 +72,7 @@ QString CAppendFile::Replaced() const {
     struct stat open {};
     struct stat named {};
     if (::fstat(m_fd, &open) != 0)
-        return SystemReason(errno);
+        return SystemErrorText(errno);
     // Rows written to a file that was removed or renamed would be lost without a word.
     if (::stat(m_path.constData(), &named) != 0 || named.st_dev != open.st_dev ||
         named.st_ino != open.st_ino)
@@ -93,12 +90,12 @@ qint64 CAppendFile::Append(const QByteArray& bytes, QString& reason) {
     const qint64 written = WriteAll(m_fd, bytes, error);
     if (error == 0 && ::fsync(m_fd) != 0) {
         // Written but perhaps not kept: better a row twice than none.
-        reason = SystemReason(errno);
+        reason = SystemErrorText(errno);
         Close();
         return 0;
     }
     if (error != 0) {
-        reason = SystemReason(error);
+        reason = SystemErrorText(error);
         Close();
     }
     return written;

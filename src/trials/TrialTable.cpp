@@ -184,8 +184,9 @@ const STrial kTrials[] = {
 
     {u"Trans-1,2-dibromocyclohexane Angle", u"Trans-1,2-dibromocyclohexane - Angle", A, 1,
      &trans_1_2_dibromocyclohexane::kModel, WhiteBonds({chair::R1, chair::H1a}, {chair::R1, chair::H1b})},
+    // The bromine of C1, as in the cis isomer: a hydrogen has none of the four hybridizations.
     {u"Trans-1,2-dibromocyclohexane Hybridization", u"Trans-1,2-dibromocyclohexane - Hybridization", Y, 3,
-     &trans_1_2_dibromocyclohexane::kModel, Sphere(chair::H1a)},
+     &trans_1_2_dibromocyclohexane::kModel, Sphere(chair::H1b)},
     {u"Trans-1,3-dibromocyclohexane Atom", u"Trans-1,3-dibromocyclohexane - Atom", B, 0,
      &trans_1_3_dibromocyclohexane::kModel, Sphere(chair::H1b)},
     {u"Trans-1,3-dibromocyclohexane Hybridization", u"Trans-1,3-dibromocyclohexane - Hybridization", Y, 0,

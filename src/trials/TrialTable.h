@@ -26,9 +26,6 @@ struct STrial {
 };
 
 constexpr int kTrialCount = 85;
-// The drill's random choice draws from trials 0 to this one; the others are shown only through
-// the trial picker.
-constexpr int kLastDrillTrial = 45;
 
 // index must lie in 0 to kTrialCount - 1.
 const STrial& Trial(int index);

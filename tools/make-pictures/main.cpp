@@ -2,6 +2,8 @@
 // main window, the molecule view, the feedback window), sized to the pages' picture area.
 // Given a language other than English, it draws only the pictures that show the program's
 // texts, as Instructions1_de.png and so on; the pages take the English ones for the others.
+// Run with QT_SCALE_FACTOR=2, it draws them for HiDPI screens, twice as many pixels each way,
+// as Instructions1@2x.png and so on.
 // Needs an X server; tools/make-pictures.sh runs it under Xvfb.
 
 #include "results/BlockStatistics.h"
@@ -36,8 +38,10 @@ QSize PictureSize() {
     return QSize(units.X(254) - 2, units.Y(232) - 2);
 }
 
+// Into size, in the units of the widgets, at the pixels per unit of the grab.
 QImage Fit(const QImage& image, const QSize& size) {
-    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(size * image.devicePixelRatio(), Qt::KeepAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 // Shows the widget and lets it lay out and paint before grabbing it.
@@ -105,8 +109,14 @@ int main(int argc, char* argv[]) {
         err << "Quellix does not speak " << language << '\n';
         return 2;
     }
+    const qreal ratio = app.devicePixelRatio();
+    if (ratio != 1.0 && ratio != 2.0) {
+        err << "pictures are drawn at QT_SCALE_FACTOR 1 or 2, not " << ratio << '\n';
+        return 2;
+    }
     const bool english = language == QStringLiteral("en");
-    const QString suffix = english ? QString() : QLatin1Char('_') + language;
+    const QString suffix = (english ? QString() : QLatin1Char('_') + language) +
+                           (ratio == 2.0 ? QStringLiteral("@2x") : QString());
     const QSize size = PictureSize();
     struct SPicture {
         std::function<QImage()> draw;

@@ -12,10 +12,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Bitte senden Sie Fragen, Kommentare und Vorschläge an:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>E-Mail an %1 senden</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>Das Quellix-Team</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +618,29 @@ Klicken Sie auf „Weiter“, um zu beginnen.
     <message>
         <source>What is the hybridization of the atom?</source>
         <translation>Welche Hybridisierung hat das Atom?</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Envíe sus preguntas, comentarios y sugerencias a:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>Enviar un correo electrónico a %1</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>El equipo de Quellix</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
@@ -449,7 +453,7 @@ Click the Next button to continue.
 </source>
         <translation>Este primer ejemplo muestra una molécula de amoníaco. Observe que un enlace entre el átomo de nitrógeno y un átomo de hidrógeno se muestra en rojo y que los otros dos enlaces se muestran en blanco.
 
-Siempre que vea enlaces resaltados en blanco, se le preguntará: «¿Cuánto mide el ángulo entre los enlaces?» Pronto se acostumbrará y no tendrá que leer la pregunta cada vez que aparezca una molécula nueva.
+Siempre que vea enlaces resaltados en blanco, se le preguntará: «¿Cuánto mide el ángulo entre los enlaces?». Pronto se acostumbrará y no tendrá que leer la pregunta cada vez que aparezca una molécula nueva.
 
 Los botones bajo la pregunta llevan las respuestas posibles: 90°, 109°, 120°, 180°. En este caso la respuesta correcta es 109°.
 
@@ -473,7 +477,7 @@ Click the Next button to continue.
 </source>
         <translation>Este segundo ejemplo muestra una molécula de metano. Observe que ahora los cuatro enlaces entre el átomo de carbono y los átomos de hidrógeno se muestran en rojo, pero el propio átomo de carbono aparece rodeado por una esfera de malla blanca.
 
-Siempre que vea un átomo rodeado por una esfera de malla blanca, se le preguntará: «¿Cuántos átomos están enlazados al átomo?» o «¿Cuál es la hibridación del átomo?»
+Siempre que vea un átomo rodeado por una esfera de malla blanca, se le preguntará: «¿Cuántos átomos están enlazados al átomo?» o «¿Cuál es la hibridación del átomo?».
 
 Los botones bajo la pregunta llevan las respuestas posibles: 1, 2, 3, 4 o sp3, sp2, sp, p. En este caso la respuesta correcta es 4 o sp3, según la pregunta.
 
@@ -614,6 +618,29 @@ Haga clic en el botón «Siguiente» para empezar.
     <message>
         <source>What is the hybridization of the atom?</source>
         <translation>¿Cuál es la hibridación del átomo?</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
     </message>
 </context>
 </TS>

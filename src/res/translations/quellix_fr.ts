@@ -12,10 +12,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Copyright © The Quellix developers. Provided as it is, without any warranty.</source>
-        <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
-    </message>
-    <message>
         <source>Please send questions, comments, and suggestions to:</source>
         <translation>Envoyez vos questions, commentaires et suggestions à&#xa0;:</translation>
     </message>
@@ -34,6 +30,14 @@
     <message>
         <source>Send e-mail to %1</source>
         <translation>Envoyer un courriel à %1</translation>
+    </message>
+    <message>
+        <source>The Quellix team</source>
+        <translation>L’équipe de Quellix</translation>
+    </message>
+    <message>
+        <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
+        <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +618,29 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour commencer.
     <message>
         <source>What is the hybridization of the atom?</source>
         <translation>Quelle est l’hybridation de l’atome&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus d’espace libre sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
     </message>
 </context>
 </TS>

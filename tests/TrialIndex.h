@@ -1,0 +1,14 @@
+#pragma once
+
+#include "trials/TrialTable.h"
+
+#include <QtGlobal>
+
+// The index of the trial stored under this name, e.g. "Water Angle". A test that names a trial
+// the table lacks stops at once instead of testing another one.
+inline int TrialIndex(const char* name) {
+    const int index = FindTrial(QString::fromUtf8(name));
+    if (index < 0)
+        qFatal("No trial is named \"%s\".", name);
+    return index;
+}
