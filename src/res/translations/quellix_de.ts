@@ -97,6 +97,14 @@
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 wird nur zusammen mit --%2 verwendet.</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
+        <translation>Der mit --%1 angegebene Dateiname ist in der Zeichenkodierung des Systems ungültig.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>

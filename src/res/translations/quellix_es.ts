@@ -97,6 +97,14 @@
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 solo se usa junto con --%2.</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
+        <translation>El nombre de archivo indicado con --%1 no es válido en la codificación de caracteres del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>

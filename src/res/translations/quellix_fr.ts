@@ -97,6 +97,14 @@
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 ne s’utilise qu’avec --%2.</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est donné plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
+        <translation>Le nom de fichier donné avec --%1 n’est pas valide dans le codage de caractères du système.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>
