@@ -42,6 +42,30 @@
         <source>the file was removed or replaced</source>
         <translation>die Datei wurde entfernt oder ersetzt</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>sie ist eine benannte Pipe (FIFO), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>sie ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>sie ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>sie ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -235,6 +259,20 @@ Answers not written: %3.</source>
         <translation>Nicht alle Antworten konnten in die Ergebnisdatei %1 geschrieben werden: %2.
 
 Nicht geschriebene Antworten: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsFile</name>
+    <message>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>ihre erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>die Datei hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,30 @@
         <source>the file was removed or replaced</source>
         <translation>el archivo se ha eliminado o sustituido</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>otro programa mantiene bloqueado el archivo</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -235,6 +259,20 @@ Answers not written: %3.</source>
         <translation>No se pudieron escribir todas las respuestas en el archivo de resultados %1: %2.
 
 Respuestas no escritas: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsFile</name>
+    <message>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>su primera línea no es la cabecera de un archivo de resultados de Quellix</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>el archivo no ha respondido a tiempo</translation>
     </message>
 </context>
 <context>

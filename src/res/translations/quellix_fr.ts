@@ -42,6 +42,30 @@
         <source>the file was removed or replaced</source>
         <translation>le fichier a été supprimé ou remplacé</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>c’est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c’est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un autre programme garde le fichier verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -235,6 +259,20 @@ Answers not written: %3.</source>
         <translation>Certaines réponses n’ont pas pu être écrites dans le fichier de résultats %1&#xa0;: %2.
 
 Réponses non écrites&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsFile</name>
+    <message>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>sa première ligne n’est pas l’en-tête d’un fichier de résultats Quellix</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>le fichier n’a pas répondu à temps</translation>
     </message>
 </context>
 <context>
