@@ -84,8 +84,8 @@ public:
             !Key(page, QStringLiteral("Escape")))
             return 0;
         WId main = 0;
-        QTest::qWaitFor([&] { return (main = Window(QStringLiteral("Quellix"))); });
-        return main;
+        return QTest::qWaitFor([&] { return (main = Window(QStringLiteral("Quellix"))); }) ? main
+                                                                                           : 0;
     }
 
     void Signal(int signal) const { ::kill(static_cast<pid_t>(m_process.processId()), signal); }

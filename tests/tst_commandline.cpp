@@ -152,8 +152,8 @@ private slots:
                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments,
                   QStringLiteral(QUELLIX_PATH)},
                  2, QString(),
-                 QStringLiteral("The file name given with --results is not valid in the "
-                                "system's character encoding."));
+                 QStringLiteral("The file name given with --results, r\uFFFD.csv, is not valid "
+                                "in the system's character encoding."));
     }
 
     // The help lists every option with its value and what it does, and nothing of Qt's.

@@ -201,9 +201,9 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         const QString value = m_parser.value(name);
         const QString given = QStringLiteral("--%1=%2").arg(name, value);
         if (option.fileName && (lossy.contains(value) || lossy.contains(given)))
-            return Mistake(tr("The file name given with --%1 is not valid in the system's "
+            return Mistake(tr("The file name given with --%1, %2, is not valid in the system's "
                               "character encoding.")
-                               .arg(name));
+                               .arg(name, value));
         if (const QString error = option.check(value); !error.isEmpty())
             return Mistake(error);
         line.*option.value = value;

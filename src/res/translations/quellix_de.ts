@@ -126,8 +126,8 @@
         <translation>--%1 ist mehr als einmal angegeben.</translation>
     </message>
     <message>
-        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
-        <translation>Der mit --%1 angegebene Dateiname ist in der Zeichenkodierung des Systems ungültig.</translation>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Der mit --%1 angegebene Dateiname, %2, ist in der Zeichenkodierung des Systems ungültig.</translation>
     </message>
 </context>
 <context>

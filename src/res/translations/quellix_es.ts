@@ -126,8 +126,8 @@
         <translation>--%1 se ha indicado más de una vez.</translation>
     </message>
     <message>
-        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
-        <translation>El nombre de archivo indicado con --%1 no es válido en la codificación de caracteres del sistema.</translation>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>El nombre de archivo indicado con --%1, %2, no es válido en la codificación de caracteres del sistema.</translation>
     </message>
 </context>
 <context>

@@ -126,8 +126,8 @@
         <translation>--%1 est donné plus d’une fois.</translation>
     </message>
     <message>
-        <source>The file name given with --%1 is not valid in the system&apos;s character encoding.</source>
-        <translation>Le nom de fichier donné avec --%1 n’est pas valide dans le codage de caractères du système.</translation>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Le nom de fichier donné avec --%1, %2, n’est pas valide dans le codage de caractères du système.</translation>
     </message>
 </context>
 <context>
