@@ -27,7 +27,8 @@ SFileStart ClassifyFileStart(const QByteArray& head, qint64 size, const QByteArr
     const QByteArray body = head.mid(mark);
     const bool whole = size == head.size();
     // A header cut short is one that a writer could not finish: its rows were never written.
-    if (whole && (Blank(body) || headerLine.startsWith(body)))
+    const bool cutShort = body.size() < headerLine.size() && headerLine.startsWith(body);
+    if (whole && (Blank(body) || cutShort))
         return {SFileStart::EKind::kNew, mark};
     const QByteArray header = headerLine.trimmed();
     if (FirstLine(body) == header)

@@ -118,7 +118,8 @@ void CResultsFile::Close() {
 QString CResultsFile::CheckStart() {
     QString reason;
     qint64 size = 0;
-    if (ReadStart(*m_pSink, size, reason).m_eKind == SFileStart::EKind::kForeign)
+    const SFileStart start = ReadStart(*m_pSink, size, reason);
+    if (reason.isEmpty() && start.m_eKind == SFileStart::EKind::kForeign)
         return ForeignReason();
     return reason;
 }
