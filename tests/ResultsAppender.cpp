@@ -1,5 +1,6 @@
 // One of several programs appending to the same results file: waits for a line on stdin, so
-// that all of them start together, then records its answers as fast as it can.
+// that all of them start together, says "open" once it has opened the file, then records its
+// answers as fast as it can.
 
 #include "results/ResultsFile.h"
 
@@ -21,11 +22,15 @@ int main(int argc, char* argv[]) {
     std::getline(std::cin, go);
 
     CResultsFile results(arguments[1], arguments[2], QDateTime::currentDateTime());
+    // The test decides how long the others hold the lock.
+    results.m_nLockWaitMs = 120000;
     QString reason;
     if (!results.Open(reason)) {
         std::fprintf(stderr, "%s\n", qPrintable(reason));
         return 1;
     }
+    std::puts("open");
+    std::fflush(stdout);
     const int count = arguments[3].toInt();
     for (int i = 0; i < count; ++i) {
         if (!results.Record(i % 85, i % 4, i / 1000.0, reason)) {

@@ -21,6 +21,40 @@ class TestCommandLine : public QObject {
 
     QTemporaryDir m_dir;
 
+    // Runs the program in the test's folder without any display, as a user on a terminal would,
+    // and checks its exit status and what it printed: stdout begins with out, or stderr gives
+    // the mistake and the usage.
+    void CheckRun(const QString& program, const QStringList& arguments, int status,
+                  const QString& out, const QString& error) {
+        // No display at all: a window could not open, and Qt would end the program if it tried.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess quellix;
+        quellix.setProcessEnvironment(environment);
+        quellix.setWorkingDirectory(m_dir.path());
+        quellix.start(program, arguments);
+        QVERIFY(quellix.waitForFinished(60000));
+        const QString stdOut = QString::fromLocal8Bit(quellix.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(quellix.readAllStandardError());
+
+        QCOMPARE(quellix.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quellix.exitCode(), status);
+        if (status == 0) {
+            QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+            QVERIFY2(!stdErr.contains(QStringLiteral("Usage: ")), qPrintable(stdErr));
+        } else {
+            // The reason, then the usage with every option; Qt may have warned before.
+            QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
+            QVERIFY2(stdErr.contains(error + QStringLiteral("\n\nUsage: ")), qPrintable(stdErr));
+            QVERIFY(stdErr.contains(QStringLiteral("--results <file>")));
+        }
+        // Refused before anything was opened.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -82,6 +116,25 @@ private slots:
             << QStringList{"--student", "Jo\x1b[2J", "--results", "r.csv"} << 2 << "" << control;
         QTest::newRow("student name with DEL")
             << QStringList{"--results", "r.csv", "--student", "Jo\x7f"} << 2 << "" << control;
+        QTest::newRow("student name with a line separator")
+            << QStringList{"--results", "r.csv", "--student", QStringLiteral("Jo\u2028Doe")} << 2
+            << "" << control;
+        QTest::newRow("student name with a paragraph separator")
+            << QStringList{"--results", "r.csv", "--student", QStringLiteral("Jo\u2029")} << 2 << ""
+            << control;
+        // Which one was meant cannot be known; the other would be ignored without a word.
+        QTest::newRow("--results twice")
+            << QStringList{"--results", "a.csv", "--results", "b.csv"} << 2 << ""
+            << "--results is given more than once.";
+        QTest::newRow("--results twice, once with =")
+            << QStringList{"--results=a.csv", "--student", "Jo", "--results", "a.csv"} << 2 << ""
+            << "--results is given more than once.";
+        QTest::newRow("--student twice")
+            << QStringList{"--student", "Ann", "--results", "r.csv", "--student", "Ben"} << 2 << ""
+            << "--student is given more than once.";
+        QTest::newRow("--language twice")
+            << QStringList{"--language", "de", "--language", "fr"} << 2 << ""
+            << "--language is given more than once.";
     }
 
     void run() {
@@ -89,33 +142,24 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, error);
+        CheckRun(QStringLiteral(QUELLIX_PATH), arguments, status, out, error);
+    }
 
-        // No display at all: a window could not open, and Qt would end the program if it tried.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        QProcess quellix;
-        quellix.setProcessEnvironment(environment);
-        quellix.setWorkingDirectory(m_dir.path());
-        quellix.start(QStringLiteral(QUELLIX_PATH), arguments);
-        QVERIFY(quellix.waitForFinished(60000));
-        const QString stdOut = QString::fromLocal8Bit(quellix.readAllStandardOutput());
-        const QString stdErr = QString::fromLocal8Bit(quellix.readAllStandardError());
+    // A file name whose bytes are not UTF-8 would name another file once decoded: refused.
+    void fileNameNotInTheEncoding_data() {
+        QTest::addColumn<QString>("arguments"); // for the shell, with printf escapes
+        QTest::newRow("--results FILE") << R"sh(--results "$(printf 'r\377.csv')")sh";
+        QTest::newRow("--results=FILE") << R"sh("$(printf -- '--results=r\377.csv')")sh";
+    }
 
-        QCOMPARE(quellix.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(quellix.exitCode(), status);
-        if (status == 0) {
-            QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
-            QVERIFY2(!stdErr.contains(QStringLiteral("Usage: ")), qPrintable(stdErr));
-        } else {
-            // The reason, then the usage with every option; Qt may have warned before.
-            QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
-            QVERIFY2(stdErr.contains(error + QStringLiteral("\n\nUsage: ")), qPrintable(stdErr));
-            QVERIFY(stdErr.contains(QStringLiteral("--results <file>")));
-        }
-        // Refused before anything was opened.
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList());
+    void fileNameNotInTheEncoding() {
+        QFETCH(QString, arguments);
+        CheckRun(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments,
+                  QStringLiteral(QUELLIX_PATH)},
+                 2, QString(),
+                 QStringLiteral("The file name given with --results, r\uFFFD.csv, is not valid "
+                                "in the system's character encoding."));
     }
 
     // The help lists every option with its value and what it does, and nothing of Qt's.

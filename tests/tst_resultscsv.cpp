@@ -56,6 +56,19 @@ private slots:
             << "=HYPERLINK(\"http://x\",\"y\")"
             << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""
             << "'=HYPERLINK(\"http://x\",\"y\")";
+        // A spreadsheet set to split on semicolons starts a cell after each one.
+        QTest::newRow("semicolon") << "Doe;Jane"
+                                   << "\"Doe;Jane\""
+                                   << "Doe;Jane";
+        QTest::newRow("formula after a semicolon") << "Doe;=1+1"
+                                                   << "\"Doe;'=1+1\""
+                                                   << "Doe;'=1+1";
+        QTest::newRow("formulas at the start and after semicolons") << "=1;+2;x;@A1"
+                                                                    << "\"'=1;'+2;x;'@A1\""
+                                                                    << "'=1;'+2;x;'@A1";
+        QTest::newRow("semicolons in a row") << ";;-1"
+                                             << "\";;'-1\""
+                                             << ";;'-1";
         QTest::newRow("sign later on") << "Jane=1+1"
                                        << "Jane=1+1"
                                        << "Jane=1+1";

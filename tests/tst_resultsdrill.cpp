@@ -1,6 +1,6 @@
 // The results file with the real program: answers given through the question pane are read
-// back from the file, a file that cannot be written stops the start, and a file that fails in
-// the middle of a drill costs no answer.
+// back from the file, a file that cannot be written stops the start, a file that fails or is
+// locked in the middle of a drill costs no answer and never holds the drill up.
 
 #include "results/CsvReader.h"
 #include "DrillFixture.h"
@@ -11,6 +11,7 @@
 #include "app/QuellixApp.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
+#include "results/ResultsWriter.h"
 #include "dialogs/InstructionsDlg.h"
 #include "TrialIndex.h"
 
@@ -18,6 +19,10 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,11 +90,9 @@ private slots:
         QVERIFY(run.Start());
         CControlView& pane = run.app->MainFrame()->ControlView();
 
-        // When an answer is recorded its row is already in the file, and no mark is shown yet.
-        QList<int> rowsWhenRecorded;
+        // An answer is recorded before its marks show.
         QList<int> marksWhenRecorded;
         QObject::connect(&run.app->MainFrame()->Session(), &CDrillSession::answerRecorded, &pane, [&] {
-            rowsWhenRecorded << ReadRecords(path).size() - 1;
             int marks = 0;
             for (int i = 0; i < 4; ++i)
                 marks += pane.AnswerButton(i)->m_nMark;
@@ -100,11 +103,10 @@ private slots:
             {kWaterAngle, 3}, {kWaterAngle, 1}, {kWaterAtom, 1}, {kMethaneHybridization, 2}};
         for (const auto& [trial, chosen] : answers)
             run.Answer(trial, chosen);
-        QCOMPARE(rowsWhenRecorded, QList<int>({1, 2, 3, 4}));
         QCOMPARE(marksWhenRecorded, QList<int>({0, 0, 0, 0}));
 
+        QTRY_COMPARE(ReadRecords(path).size(), 1 + answers.size());
         const QList<QStringList> records = ReadRecords(path);
-        QCOMPARE(records.size(), 1 + answers.size());
         QCOMPARE(records[0], CResultsFile::Columns());
         const QList<QStringList> expected{
             {"83", "Water Angle", "angle", "109°", "180°", "0"},
@@ -157,6 +159,7 @@ private slots:
     void startFailure() {
         QFETCH(QString, path);
         QFETCH(QString, reason);
+        const QFileInfo before(path);
         SCommandLine line;
         line.m_strResults = path;
         CQuellixApp app(line);
@@ -178,6 +181,11 @@ private slots:
                                         .arg(path, reason)));
         QVERIFY(!instructionsShown);
         QVERIFY(!app.MainFrame());
+        // Nothing was written to it.
+        const QFileInfo after(path);
+        QCOMPARE(after.exists(), before.exists());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
     }
 
     // With --language de on an English system the reason is German too, not the C library's.
@@ -207,25 +215,59 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         run.Answer(kWaterAngle, 2);
         run.Answer(kWaterAtom, 1);
-        QCOMPARE(run.messages,
-                 QStringList(QStringLiteral(
-                                 "An answer could not be written to the results file %1: the file "
-                                 "was removed or replaced.\n\nThe drill goes on. Quellix keeps the "
-                                 "answers and writes them as soon as the file can be written "
-                                 "again.")
-                                 .arg(path)));
+        QTRY_COMPARE(run.messages,
+                     QStringList(QStringLiteral(
+                                     "An answer could not be written to the results file %1: No "
+                                     "such file or directory.\n\nThe drill goes on. Quellix keeps "
+                                     "the answers and writes them as soon as the file can be "
+                                     "written again.")
+                                     .arg(path)));
         // The drill went on: both answers are in the record and the next trial is asked.
         CQuellixDoc& doc = run.app->MainFrame()->Document();
         QCOMPARE(doc.m_responses.size(), std::size_t(3));
         QCOMPARE(doc.m_nTrialCount, 3);
-        QCOMPARE(run.app->Results()->UnwrittenRows(), 2);
+        QTRY_COMPARE(run.app->Results()->UnwrittenRows(), 2);
 
         QVERIFY(QDir().mkpath(folder));
         run.Answer(kMethaneHybridization, 0);
-        QCOMPARE(run.app->Results()->UnwrittenRows(), 0);
+        QTRY_COMPARE(run.app->Results()->UnwrittenRows(), 0);
         const QList<QStringList> records = ReadRecords(path);
         QCOMPARE(records.value(0), CResultsFile::Columns());
         QCOMPARE(AnswerNumbers(records), QList<int>({2, 3, 4}));
+        QCOMPARE(run.messages.size(), 1);
+        QCOMPARE(run.app->ExitInstance(), 0);
+    }
+
+    // Another program holds the lock on the file from before the start: the window opens, the
+    // drill goes on, the student is told once; once the lock is let go, the rows kept meanwhile
+    // are written with the next answer.
+    void lockHeldByAnotherProgram() {
+        const QString path = Path(QStringLiteral("locked.csv"));
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0666);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        SResultsRun run(path, QStringLiteral("Jo"));
+        run.app->Results()->m_nLockWaitMs = 20;
+        QVERIFY(run.Start());
+
+        run.Answer(kWaterAngle, 1);
+        QTRY_COMPARE(run.messages.size(), 1);
+        run.Answer(kWaterAngle, 2);
+        run.Answer(kWaterAtom, 1);
+        QTRY_COMPARE(run.app->Results()->UnwrittenRows(), 3);
+        QCOMPARE(run.app->MainFrame()->Document().m_nTrialCount, 3);
+        QCOMPARE(run.messages,
+                 QStringList(QStringLiteral(
+                                 "An answer could not be written to the results file %1: another "
+                                 "program keeps the file locked.\n\nThe drill goes on. Quellix "
+                                 "keeps the answers and writes them as soon as the file can be "
+                                 "written again.")
+                                 .arg(path)));
+        QCOMPARE(QFileInfo(path).size(), 0);
+
+        ::close(held);
+        run.Answer(kMethaneHybridization, 0);
+        QTRY_COMPARE(AnswerNumbers(ReadRecords(path)), QList<int>({1, 2, 3, 4}));
         QCOMPARE(run.messages.size(), 1);
         QCOMPARE(run.app->ExitInstance(), 0);
     }
@@ -240,7 +282,7 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         run.Answer(kWaterAngle, 1);
         run.Answer(kWaterAngle, 0);
-        QCOMPARE(run.messages.size(), 1);
+        QTRY_COMPARE(run.messages.size(), 1);
         QCOMPARE(run.app->ExitInstance(), 1);
         QCOMPARE(run.messages.size(), 2);
         QCOMPARE(run.messages.last(),

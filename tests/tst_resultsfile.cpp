@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,65 +40,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Stores what is appended in memory, and fails on demand: nothing fits while it is full, and a
-// limit lets only so many more bytes in before it fills up.
-class CFakeSink : public IAppendSink {
-public:
-    QString Open(const QByteArray& header) override {
-        ++m_nOpens;
-        if (!m_strOpenFailure.isEmpty())
-            return m_strOpenFailure;
-        if (m_stored.isEmpty())
-            m_stored = header;
-        return {};
-    }
-
-    qint64 Append(const QByteArray& bytes, QString& reason) override {
-        const qint64 room = m_nRoom < 0 ? bytes.size() : std::min<qint64>(m_nRoom, bytes.size());
-        m_stored += bytes.left(room);
-        if (m_nRoom >= 0)
-            m_nRoom -= room;
-        if (room < bytes.size())
-            reason = QStringLiteral("No space left on device");
-        return room;
-    }
-
-    QByteArray m_stored;
-    qint64 m_nRoom = -1; // bytes that still fit; -1 without limit
-    QString m_strOpenFailure;
-    int m_nOpens = 0;
-};
-
-struct SFakeFile {
-    SFakeFile() {
-        auto owned = std::make_unique<CFakeSink>();
-        sink = owned.get();
-        results = std::make_unique<CResultsFile>(QStringLiteral("fake.csv"), QStringLiteral("Jo"),
-                                                 kSession, std::move(owned));
-    }
-    CFakeSink* sink;
-    std::unique_ptr<CResultsFile> results;
-};
-
 QList<int> AnswerNumbers(const QList<QStringList>& records) {
     QList<int> numbers;
     for (const QStringList& record : records.mid(1))
         numbers << record.value(2).toInt();
     return numbers;
-}
-
-// How many programs wait for the lock on the file at path, as the kernel lists them.
-int WaitingForTheLock(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return -1;
-    const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino)) + ' ';
-    int waiting = 0;
-    for (const QByteArray& line : ReadAll(QStringLiteral("/proc/locks")).split('\n')) {
-        if (line.contains(" -> ") && line.contains(inode))
-            ++waiting;
-    }
-    return waiting;
 }
 
 } // namespace
@@ -203,7 +148,7 @@ private slots:
         }
     }
 
-    // A new or empty file gets the header; a file with anything in it is only added to.
+    // A new or empty file gets the header; a results file is only added to.
     void headerOnlyOnANewFile_data() {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("before");
@@ -214,7 +159,6 @@ private slots:
         QTest::newRow("with a header and a row")
             << true << header + "x,,1,t,0,a,angle,90°,90°,1,1.000\r\n"
             << 1;
-        QTest::newRow("someone else's text") << true << QByteArray("notes\r\n") << 0;
     }
 
     void headerOnlyOnANewFile() {
@@ -248,46 +192,6 @@ private slots:
         QCOMPARE(why, reason);
     }
 
-    // Rows that do not fit are kept, in order, and all arrive once there is room again.
-    void rowsKeptWhileTheDiskIsFull() {
-        SFakeFile f;
-        QString reason;
-        QVERIFY(f.results->Open(reason));
-        QVERIFY(f.results->Record(0, 0, 1.0, reason));
-        f.sink->m_nRoom = 20; // the next row is cut after 20 bytes
-        QVERIFY(!f.results->Record(1, 0, 1.0, reason));
-        QCOMPARE(reason, QStringLiteral("No space left on device"));
-        QVERIFY(!f.results->Record(2, 0, 1.0, reason));
-        QVERIFY(!f.results->Flush(reason));
-        QCOMPARE(f.results->UnwrittenRows(), 2);
-
-        f.sink->m_nRoom = -1;
-        QVERIFY2(f.results->Record(3, 0, 1.0, reason), qPrintable(reason));
-        QCOMPARE(f.results->UnwrittenRows(), 0);
-        const QList<QStringList> records = ReadCsv(f.sink->m_stored);
-        QCOMPARE(AnswerNumbers(records), QList<int>({1, 2, 3, 4}));
-        for (const QStringList& record : records.mid(1)) {
-            QCOMPARE(record.size(), kColumnCount);
-            QCOMPARE(record[0], kSessionText);
-        }
-    }
-
-    void reopenedAfterAFailure() {
-        SFakeFile f;
-        QString reason;
-        QVERIFY(f.results->Open(reason));
-        f.sink->m_nRoom = 0;
-        QVERIFY(!f.results->Record(0, 0, 1.0, reason));
-        f.sink->m_strOpenFailure = QStringLiteral("Read-only file system");
-        QVERIFY(!f.results->Record(1, 0, 1.0, reason));
-        QCOMPARE(reason, QStringLiteral("Read-only file system"));
-        f.sink->m_strOpenFailure.clear();
-        f.sink->m_nRoom = -1;
-        QVERIFY(f.results->Flush(reason));
-        QCOMPARE(f.sink->m_nOpens, 3);
-        QCOMPARE(AnswerNumbers(ReadCsv(f.sink->m_stored)), QList<int>({1, 2}));
-    }
-
     // A real file that reaches the file size limit in the middle of a row, then may grow again:
     // every row ends up whole and in order.
     void realFileFullInTheMiddleOfARow() {
@@ -318,8 +222,8 @@ private slots:
             QCOMPARE(record.size(), kColumnCount);
     }
 
-    // The folder goes away (a share that is gone) and comes back: the rows from then on are
-    // written to the new file, under a header of their own.
+    // The folder goes away (a share that is gone) and comes back: the rows kept meanwhile and
+    // those after are written to the new file, under a header of their own.
     void realFolderRemovedAndBack() {
         const QString folder = Path(QStringLiteral("share"));
         const QString path = folder + QStringLiteral("/results.csv");
@@ -331,9 +235,9 @@ private slots:
 
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(!results.Record(1, 0, 1.0, reason));
-        QCOMPARE(reason, QStringLiteral("the file was removed or replaced"));
-        QVERIFY(!results.Record(2, 0, 1.0, reason));
         QCOMPARE(reason, QStringLiteral("No such file or directory"));
+        QVERIFY(!results.Record(2, 0, 1.0, reason));
+        QCOMPARE(results.UnwrittenRows(), 2);
 
         QVERIFY(QDir().mkpath(folder));
         QVERIFY2(results.Record(3, 0, 1.0, reason), qPrintable(reason));
@@ -343,11 +247,11 @@ private slots:
     }
 
     // Two programs start on a new file at the same moment and append 500 rows each. Held on
-    // the lock until both wait for it, they both find the file empty at once.
+    // the lock until both have opened it, they both find the file empty at once.
     void twoProgramsAtOnce_data() {
         QTest::addColumn<bool>("holdTheLock");
         QTest::newRow("new file") << false;
-        QTest::newRow("empty file, both waiting for the lock") << true;
+        QTest::newRow("empty file, both held on the lock") << true;
     }
 
     void twoProgramsAtOnce() {
@@ -376,7 +280,10 @@ private slots:
             QVERIFY(program->waitForBytesWritten());
         }
         if (holdTheLock) {
-            QTRY_COMPARE(WaitingForTheLock(path), 2);
+            for (auto& program : programs) {
+                QTRY_VERIFY(program->canReadLine());
+                QCOMPARE(program->readLine(), QByteArray("open\n"));
+            }
             ::close(held);
         }
         for (auto& program : programs) {

@@ -8,7 +8,8 @@
 #include <memory>
 
 class CMainFrame;
-class CResultsFile;
+class CResultsWriter;
+class CTerminationSignals;
 class QWidget;
 
 // Start-up of the drill: the main window, the instruction pages, then the first trial.
@@ -20,23 +21,29 @@ public:
     ~CQuellixApp();
 
     // False when the program ends at once: the results file cannot be written, or the student
-    // left during the instruction pages.
+    // left during the instruction pages, or a signal ended the program.
     bool InitInstance();
     // Writes the answers the results file still lacks; returns the program's exit status.
     int ExitInstance();
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
-    CResultsFile* Results() const { return m_pResults.get(); }
+    CResultsWriter* Results() const { return m_pResults.get(); }
 
     // Shows the program's message; tests replace it.
     std::function<void(QWidget*, const QString&)> m_fnMessage;
 
 private:
     bool OpenResults();
-    void OnAnswerRecorded(int trial, int chosen, double responseSeconds);
+    void OnResultsTrouble(const QString& reason);
+    // SIGTERM, SIGHUP or SIGINT: the program ends as a close would, from wherever it is.
+    void OnTerminationSignal();
+    // Says text on the standard error output and, unless a signal ended the program (no one
+    // may be there to answer it), in the program's message box.
+    void Tell(QWidget* parent, const QString& text);
 
-    std::unique_ptr<CResultsFile> m_pResults;
+    std::unique_ptr<CTerminationSignals> m_pSignals;
+    std::unique_ptr<CResultsWriter> m_pResults;
     std::unique_ptr<CMainFrame> m_pMainWnd;
-    bool m_bWriteFailureShown = false;
+    bool m_bEndedBySignal = false;
     int m_nExitCode = 0;
 };

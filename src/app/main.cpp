@@ -4,34 +4,25 @@
 
 #include <QApplication>
 
-namespace {
-
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     // Help, the version and a mistake need no display: Qt's own options are set aside, here and
     // after the GUI application (which takes those of its platform) has started.
-    const QStringList arguments = WithoutQtOptions(Arguments(argc, argv));
+    const SArguments given = DecodeArguments(argc, argv);
+    const QStringList arguments = WithoutQtOptions(given.m_texts);
     CCommandLine firstLook;
-    const SCommandLine early = firstLook.Parse(arguments);
+    const SCommandLine early = firstLook.Parse(arguments, given.m_lossy);
     if (early.m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
         InstallLanguage(firstLook.RequestedLanguage());
         CCommandLine commandLine; // its texts in that language
-        return commandLine.Report(commandLine.Parse(arguments));
+        return commandLine.Report(commandLine.Parse(arguments, given.m_lossy));
     }
 
     QApplication application(argc, argv);
     InstallLanguage(early.m_strLanguage);
     CCommandLine commandLine;
-    const SCommandLine line = commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()));
+    const SCommandLine line =
+        commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);
     if (line.m_eAction != SCommandLine::EAction::kRun)
         return commandLine.Report(line);
 

@@ -3,7 +3,11 @@
 #include "common/BuildInfo.h"
 #include "common/Language.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +19,7 @@ struct SOption {
     // The mistake in a given value, or an empty text.
     QString (*check)(const QString& value);
     const char* needs; // another option that must be given with this one, or null
+    bool fileName;     // the value names a file: its bytes must come back from the text
 };
 
 QString CheckResultsPath(const QString& path) {
@@ -23,9 +28,14 @@ QString CheckResultsPath(const QString& path) {
     return {};
 }
 
+// Characters that begin a new line somewhere: in the file, in a terminal, in a text tool.
+constexpr QChar::Category kLineBreaking[] = {QChar::Other_Control, QChar::Separator_Line,
+                                             QChar::Separator_Paragraph};
+
 QString CheckStudentName(const QString& name) {
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
+        if (std::find(std::begin(kLineBreaking), std::end(kLineBreaking), c.category()) !=
+            std::end(kLineBreaking))
             return CCommandLine::tr("The student name must not contain control characters such "
                                     "as line breaks or tabs.");
     }
@@ -45,15 +55,15 @@ const SOption kOptions[] = {
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Append each answer to <file> as one line of comma-separated values. "
                        "The file is never truncated; a new one starts with a header line."),
-     &SCommandLine::m_strResults, &CheckResultsPath, nullptr},
+     &SCommandLine::m_strResults, &CheckResultsPath, nullptr, true},
     {"student", QT_TRANSLATE_NOOP("CCommandLine", "name"),
      QT_TRANSLATE_NOOP("CCommandLine", "Write <name> in the student column of the results file."),
-     &SCommandLine::m_strStudent, &CheckStudentName, "results"},
+     &SCommandLine::m_strStudent, &CheckStudentName, "results", false},
     {"language", QT_TRANSLATE_NOOP("CCommandLine", "code"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Speak the language <code>: en, de, es or fr. Without it, the system's "
                        "locale decides."),
-     &SCommandLine::m_strLanguage, &CheckLanguage, nullptr},
+     &SCommandLine::m_strLanguage, &CheckLanguage, nullptr, false},
 };
 
 // Qt's own options, as its GUI application, widgets and X11 platform take them out of the
@@ -126,6 +136,18 @@ void Print(std::FILE* stream, const QString& text) {
 
 } // namespace
 
+SArguments DecodeArguments(int argc, char* argv[]) {
+    SArguments arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QFile::decodeName(bytes);
+        arguments.m_texts << text;
+        if (QFile::encodeName(text) != bytes)
+            arguments.m_lossy << text;
+    }
+    return arguments;
+}
+
 QStringList WithoutQtOptions(const QStringList& arguments) {
     QStringList own;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -156,7 +178,7 @@ CCommandLine::CCommandLine() {
             {QString::fromLatin1(option.name), tr(option.description), tr(option.valueName)});
 }
 
-SCommandLine CCommandLine::Parse(const QStringList& arguments) {
+SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList& lossy) {
     if (!m_parser.parse(arguments))
         return Mistake(m_parser.errorText());
     if (m_parser.isSet(kHelp))
@@ -174,7 +196,15 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments) {
         if (option.needs && !m_parser.isSet(QString::fromLatin1(option.needs)))
             return Mistake(tr("--%1 is only used together with --%2.")
                                .arg(name, QString::fromLatin1(option.needs)));
+        // Which one was meant? The other one would be ignored without a word.
+        if (m_parser.values(name).size() > 1)
+            return Mistake(tr("--%1 is given more than once.").arg(name));
         const QString value = m_parser.value(name);
+        const QString given = QStringLiteral("--%1=%2").arg(name, value);
+        if (option.fileName && (lossy.contains(value) || lossy.contains(given)))
+            return Mistake(tr("The file name given with --%1, %2, is not valid in the system's "
+                              "character encoding.")
+                               .arg(name, value));
         if (const QString error = option.check(value); !error.isEmpty())
             return Mistake(error);
         line.*option.value = value;
@@ -183,7 +213,9 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments) {
 }
 
 QString CCommandLine::RequestedLanguage() const {
-    return m_parser.isSet(kLanguage) ? m_parser.value(kLanguage) : QString();
+    // Given twice, neither is more wanted than the other: the system's locale decides.
+    const QStringList languages = m_parser.values(kLanguage);
+    return languages.size() == 1 ? languages.first() : QString();
 }
 
 int CCommandLine::Report(const SCommandLine& line) const {

@@ -24,8 +24,10 @@ class CCommandLine {
 public:
     CCommandLine();
 
-    SCommandLine Parse(const QStringList& arguments);
-    // The --language value of the last parse, as given, whatever else was wrong with it.
+    // lossy: the arguments whose bytes the text does not give back (see DecodeArguments).
+    SCommandLine Parse(const QStringList& arguments, const QStringList& lossy = {});
+    // The --language value of the last parse, as given, whatever else was wrong with it; empty
+    // when there is none, or more than one.
     QString RequestedLanguage() const;
     // Prints the help or the version to stdout, or the mistake and the usage to stderr, and
     // returns the exit status: 0, or 2 for a mistake.
@@ -34,6 +36,15 @@ public:
 private:
     QCommandLineParser m_parser;
 };
+
+// The program's arguments as texts, decoded as file names are. Bytes that are not valid in the
+// system's encoding do not come back from the text: those arguments are also in m_lossy.
+struct SArguments {
+    QStringList m_texts;
+    QStringList m_lossy;
+};
+
+SArguments DecodeArguments(int argc, char* argv[]);
 
 // The arguments without the options that Qt's GUI application takes for itself (-platform NAME,
 // -style=NAME, -reverse, ...), so that the program's own can be checked before a display is

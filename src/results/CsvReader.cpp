@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "results/CsvReader.h"
 
 #include <QString>
 

@@ -3,9 +3,11 @@
 namespace {
 
 constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
-constexpr char16_t kQuotedIf[] = u",\"\r\n";
+// A semicolon as well: a spreadsheet set to split on semicolons starts a cell after each one.
+constexpr char16_t kQuotedIf[] = u",\"\r\n;";
+constexpr char16_t kCellBreak = u';';
 
-bool StartsAsFormula(const QString& text) {
+bool StartsAsFormula(QStringView text) {
     return !text.isEmpty() && QStringView(kFormulaStarts).contains(text.front());
 }
 
@@ -17,10 +19,24 @@ bool NeedsQuotes(const QString& text) {
     return false;
 }
 
+// An apostrophe before every cell that would begin as a formula: the text's start, and after
+// each semicolon.
+QString Neutralised(const QString& text) {
+    QString result;
+    result.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool cellStarts = i == 0 || text.at(i - 1) == kCellBreak;
+        if (cellStarts && StartsAsFormula(QStringView(text).mid(i)))
+            result += u'\'';
+        result += text.at(i);
+    }
+    return result;
+}
+
 } // namespace
 
 QString CsvField(const QString& text) {
-    QString field = StartsAsFormula(text) ? u'\'' + text : text;
+    QString field = Neutralised(text);
     if (!NeedsQuotes(field))
         return field;
     field.replace(u'"', QStringLiteral("\"\""));

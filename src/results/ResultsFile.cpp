@@ -1,6 +1,32 @@
 #include "ResultsFile.h"
 
+#include "FileStart.h"
 #include "ResultsCsv.h"
+
+#include <algorithm>
+
+namespace {
+
+QByteArray Header() {
+    return CsvLine(CResultsFile::Columns());
+}
+
+// What the file holds at its start, and its length in size.
+SFileStart ReadStart(IAppendSink& sink, qint64& size, QString& reason) {
+    size = sink.Size(reason);
+    if (size < 0)
+        return {};
+    const QByteArray head = sink.Read(0, std::min(size, kFileStartBytes), reason);
+    return ClassifyFileStart(head, size, Header());
+}
+
+// A row cut short is taken off again. Should even that fail, the piece stays a line of its own:
+// the next row starts with a line break.
+void CutBack(IAppendSink& sink, qint64 length) {
+    sink.Truncate(length);
+}
+
+} // namespace
 
 CResultsFile::CResultsFile(const QString& path, const QString& student, const QDateTime& session,
                            std::unique_ptr<IAppendSink> sink)
@@ -10,39 +36,127 @@ CResultsFile::CResultsFile(const QString& path, const QString& student, const QD
 CResultsFile::CResultsFile(const QString& path, const QString& student, const QDateTime& session)
     : CResultsFile(path, student, session, std::make_unique<CAppendFile>(path)) {}
 
+QString CResultsFile::ForeignReason() {
+    return tr("its first line is not the header of a Quellix results file");
+}
+
 QStringList CResultsFile::Columns() {
     return ResultsColumnNames();
 }
 
 bool CResultsFile::Open(QString& reason) {
-    reason = m_pSink->Open(CsvLine(Columns()));
+    reason = m_pSink->Open();
+    if (reason.isEmpty())
+        reason = CheckStart();
     m_bOpen = reason.isEmpty();
+    if (!m_bOpen)
+        m_pSink->Close();
     return m_bOpen;
 }
 
-bool CResultsFile::Record(int trial, int chosen, double responseSeconds, QString& reason) {
-    const QDateTime now = m_fnNow();
-    const SResultsRow row = MakeResultsRow(m_strSession, m_strStudent, ++m_nAnswers, now, trial,
+void CResultsFile::Close() {
+    m_pSink->Close();
+    m_bOpen = false;
+}
+
+QString CResultsFile::CheckStart() {
+    QString reason;
+    qint64 size = 0;
+    const SFileStart start = ReadStart(*m_pSink, size, reason);
+    if (reason.isEmpty() && start.m_eKind == SFileStart::EKind::kForeign)
+        return ForeignReason();
+    return reason;
+}
+
+void CResultsFile::Add(int trial, int chosen, double responseSeconds, const QDateTime& time) {
+    const SResultsRow row = MakeResultsRow(m_strSession, m_strStudent, ++m_nAnswers, time, trial,
                                            chosen, responseSeconds);
     m_pending.push_back(CsvLine(ResultsRowCells(row)));
+}
+
+bool CResultsFile::Record(int trial, int chosen, double responseSeconds, QString& reason) {
+    Add(trial, chosen, responseSeconds, m_fnNow());
     return Flush(reason);
 }
 
 bool CResultsFile::Flush(QString& reason) {
     if (m_pending.empty())
         return true;
-    if (!m_bOpen && !Open(reason))
+    reason = LockCurrentFile();
+    if (!reason.isEmpty())
         return false;
-    while (!m_pending.empty()) {
-        QByteArray& line = m_pending.front();
-        const qint64 written = m_pSink->Append(line, reason);
-        if (written < line.size()) {
-            // The rest of a row cut short is written first, so that it ends whole.
-            line.remove(0, written);
-            m_bOpen = false;
-            return false;
+    reason = WriteLocked();
+    m_pSink->Unlock();
+    // A file that failed may be gone for good, as a share that went away: opened afresh next time.
+    if (!reason.isEmpty())
+        Close();
+    return reason.isEmpty();
+}
+
+QString CResultsFile::LockCurrentFile() {
+    QString reason;
+    if (!m_bOpen && !Open(reason))
+        return reason;
+    reason = m_pSink->Lock(m_nLockWaitMs);
+    if (!reason.isEmpty() || m_pSink->Replaced().isEmpty())
+        return reason;
+    // Removed or renamed, to free space or to collect it: the rows go to what the path names now.
+    Close();
+    if (!Open(reason))
+        return reason;
+    return m_pSink->Lock(m_nLockWaitMs);
+}
+
+QString CResultsFile::WriteLocked() {
+    QString reason;
+    qint64 size = 0;
+    const SFileStart start = ReadStart(*m_pSink, size, reason);
+    if (!reason.isEmpty())
+        return reason;
+    QByteArray before;
+    switch (start.m_eKind) {
+    case SFileStart::EKind::kForeign:
+        return ForeignReason();
+    case SFileStart::EKind::kNew:
+        // Blank lines or a header cut short give way to the header; a byte order mark stays.
+        if (size > start.m_nKeep) {
+            reason = m_pSink->Truncate(start.m_nKeep);
+            if (!reason.isEmpty())
+                return reason;
+            size = start.m_nKeep;
         }
-        m_pending.pop_front();
+        before = Header();
+        break;
+    case SFileStart::EKind::kResults:
+        // A last line without its line break would swallow the first row.
+        if (m_pSink->Read(size - 1, 1, reason) != "\n")
+            before = QByteArrayLiteral("\r\n");
+        if (!reason.isEmpty())
+            return reason;
+        break;
     }
-    return true;
+
+    qint64 end = size;
+    std::size_t written = 0;
+    for (; written < m_pending.size(); ++written) {
+        const QByteArray bytes = written == 0 ? before + m_pending[0] : m_pending[written];
+        const qint64 stored = m_pSink->Append(bytes, reason);
+        if (stored < bytes.size()) {
+            // Every writer takes the lock, so the piece at the end is this row's own.
+            CutBack(*m_pSink, end);
+            break;
+        }
+        end += stored;
+    }
+    if (written > 0) {
+        if (const QString failed = m_pSink->Sync(); !failed.isEmpty()) {
+            // Rows that may or may not have reached the disk are cut off and kept, so that none
+            // is ever in the file twice.
+            reason = failed;
+            CutBack(*m_pSink, size);
+            written = 0;
+        }
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(written));
+    return reason;
 }

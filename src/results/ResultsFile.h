@@ -4,6 +4,7 @@
 #include "ResultsSchema.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,11 @@
 #include <memory>
 
 // The opt-in record of a drill on disk: one CSV line per answer, appended to a file that may be
-// shared with other programs. Rows that cannot be written are kept, in order, and go first the
-// next time a write is tried.
+// shared with other programs. Every row is written whole under the file's lock, or not at all:
+// rows that cannot be written are kept, in order, and go first the next time.
 class CResultsFile {
+    Q_DECLARE_TR_FUNCTIONS(CResultsFile)
+
 public:
     // The session is the start time of the run, the same on every line.
     CResultsFile(const QString& path, const QString& student, const QDateTime& session,
@@ -23,27 +26,44 @@ public:
     CResultsFile(const QString& path, const QString& student, const QDateTime& session);
 
     static QStringList Columns();
+    // Why a file whose first line is not the header is not taken for results.
+    static QString ForeignReason();
 
     const QString& Path() const { return m_strPath; }
 
-    // Opens the file at start; false with the reason.
+    // Opens the file at start and checks that it is new or a results file; false with the
+    // reason. Writes nothing and waits for no lock.
     bool Open(QString& reason);
-    // Appends the row of the answer given now to trial (0 to 84) with the button chosen (0 to
-    // 3), after the rows kept from earlier. False with the reason while rows remain unwritten.
+    // Keeps the row of the answer given at time to trial (0 to 84) with the button chosen
+    // (0 to 3); the next Flush writes it.
+    void Add(int trial, int chosen, double responseSeconds, const QDateTime& time);
+    // Add for an answer given now, then Flush.
     bool Record(int trial, int chosen, double responseSeconds, QString& reason);
-    // Writes the rows kept from earlier; false with the reason while some remain.
+    // Writes the rows kept so far; false with the reason while some remain.
     bool Flush(QString& reason);
     int UnwrittenRows() const { return static_cast<int>(m_pending.size()); }
 
     // The wall clock of the answer times; tests replace it.
     std::function<QDateTime()> m_fnNow = &QDateTime::currentDateTime;
+    // How long another program's lock on the file is waited for before the rows are kept.
+    int m_nLockWaitMs = 3000;
 
 private:
+    // Checks what the file holds; empty, or why it is not for results.
+    QString CheckStart();
+    // Opens the file if needed and takes its lock, opening it again if the path now names
+    // another file.
+    QString LockCurrentFile();
+    // With the lock held: the header into a new file, a line break after a last line without
+    // one, then the rows, each whole or not at all.
+    QString WriteLocked();
+    void Close();
+
     QString m_strPath;
     QString m_strStudent;
     QString m_strSession;
     std::unique_ptr<IAppendSink> m_pSink;
     bool m_bOpen = false;
     int m_nAnswers = 0;
-    std::deque<QByteArray> m_pending; // the first may be the rest of a row cut short
+    std::deque<QByteArray> m_pending;
 };

@@ -1,7 +1,8 @@
 #include "ResultsReader.h"
 
-#include "CsvReader.h"
+#include "results/CsvReader.h"
 #include "ResultsCsv.h"
+#include "ResultsFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
     if (records.isEmpty())
         return content;
     if (records.front().fields != ResultsColumnNames()) {
-        content.error = tr("Its first line is not the header of a Quellix results file.");
+        content.error = CResultsFile::ForeignReason();
         return content;
     }
     for (qsizetype r = 1; r < records.size(); ++r) {

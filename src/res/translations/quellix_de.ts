@@ -46,6 +46,30 @@
         <source>the file was removed or replaced</source>
         <translation>die Datei wurde entfernt oder ersetzt</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>sie ist eine benannte Pipe (FIFO), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>sie ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>sie ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>sie ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -100,6 +124,14 @@
     <message>
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 wird nur zusammen mit --%2 verwendet.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Der mit --%1 angegebene Dateiname, %2, ist in der Zeichenkodierung des Systems ungültig.</translation>
     </message>
 </context>
 <context>
@@ -234,11 +266,14 @@ Nicht geschriebene Antworten: %3.</translation>
     </message>
 </context>
 <context>
-    <name>CResultsReader</name>
+    <name>CResultsFile</name>
     <message>
-        <source>Its first line is not the header of a Quellix results file.</source>
-        <translation>Die erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei.</translation>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>ihre erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei</translation>
     </message>
+</context>
+<context>
+    <name>CResultsReader</name>
     <message>
         <source>%1 fields instead of %2</source>
         <translation>%1 Felder statt %2</translation>
@@ -246,6 +281,13 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>kein gültiger Wert in %1</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>die Datei hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>the file was removed or replaced</source>
         <translation>el archivo se ha eliminado o sustituido</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>otro programa mantiene bloqueado el archivo</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -100,6 +124,14 @@
     <message>
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 solo se usa junto con --%2.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>El nombre de archivo indicado con --%1, %2, no es válido en la codificación de caracteres del sistema.</translation>
     </message>
 </context>
 <context>
@@ -234,11 +266,14 @@ Respuestas no escritas: %3.</translation>
     </message>
 </context>
 <context>
-    <name>CResultsReader</name>
+    <name>CResultsFile</name>
     <message>
-        <source>Its first line is not the header of a Quellix results file.</source>
-        <translation>Su primera línea no es la cabecera de un archivo de resultados de Quellix.</translation>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>su primera línea no es la cabecera de un archivo de resultados de Quellix</translation>
     </message>
+</context>
+<context>
+    <name>CResultsReader</name>
     <message>
         <source>%1 fields instead of %2</source>
         <translation>%1 campos en lugar de %2</translation>
@@ -246,6 +281,13 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>ningún valor válido en %1</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>el archivo no ha respondido a tiempo</translation>
     </message>
 </context>
 <context>

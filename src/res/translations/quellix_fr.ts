@@ -46,6 +46,30 @@
         <source>the file was removed or replaced</source>
         <translation>le fichier a été supprimé ou remplacé</translation>
     </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>c’est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c’est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un autre programme garde le fichier verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLine</name>
@@ -100,6 +124,14 @@
     <message>
         <source>--%1 is only used together with --%2.</source>
         <translation>--%1 ne s’utilise qu’avec --%2.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est donné plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Le nom de fichier donné avec --%1, %2, n’est pas valide dans le codage de caractères du système.</translation>
     </message>
 </context>
 <context>
@@ -234,11 +266,14 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
-    <name>CResultsReader</name>
+    <name>CResultsFile</name>
     <message>
-        <source>Its first line is not the header of a Quellix results file.</source>
-        <translation>Sa première ligne n’est pas l’en-tête d’un fichier de résultats de Quellix.</translation>
+        <source>its first line is not the header of a Quellix results file</source>
+        <translation>sa première ligne n’est pas l’en-tête d’un fichier de résultats Quellix</translation>
     </message>
+</context>
+<context>
+    <name>CResultsReader</name>
     <message>
         <source>%1 fields instead of %2</source>
         <translation>%1 champs au lieu de %2</translation>
@@ -246,6 +281,13 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>aucune valeur valide dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsWriter</name>
+    <message>
+        <source>the file did not answer in time</source>
+        <translation>le fichier n’a pas répondu à temps</translation>
     </message>
 </context>
 <context>
