@@ -3,10 +3,10 @@
 #include "ProcStat.h"
 #include "app/MainFrame.h"
 #include "dialogs/FeedbackDlg.h"
-#include "widgets/RoundButton.h"
 #include "panes/ControlView.h"
 #include "res/ResourceIds.h"
 #include "view/MoleculeView.h"
+#include "widgets/RoundButton.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/MainFrame.h"
-#include "widgets/RoundButton.h"
 #include "panes/ControlView.h"
 #include "view/MoleculeView.h"
+#include "widgets/RoundButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>

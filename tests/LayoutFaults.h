@@ -20,8 +20,9 @@ inline QStringList LayoutFaults(const QWidget* window) {
     };
     // The text as a label shows it: a mnemonic's '&' is not drawn.
     const auto shown = [](const QLabel* label) {
-        return label->buddy() ? QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")))
-                              : label->text();
+        return label->buddy()
+                   ? QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                   : label->text();
     };
     QStringList faults;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
@@ -42,9 +43,10 @@ inline QStringList LayoutFaults(const QWidget* window) {
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             if (label->text().isEmpty())
                 continue;
-            const bool fits = label->wordWrap()
-                                  ? label->heightForWidth(box.width()) <= box.height()
-                                  : label->fontMetrics().horizontalAdvance(shown(label)) <= box.width();
+            const bool fits =
+                label->wordWrap()
+                    ? label->heightForWidth(box.width()) <= box.height()
+                    : label->fontMetrics().horizontalAdvance(shown(label)) <= box.width();
             if (!fits)
                 faults << name(control) + QStringLiteral(": text cut");
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {

@@ -68,16 +68,13 @@ private slots:
                                 << "";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: "
                             << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << kVersionLine
-                                   << "";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << kVersionLine
-                            << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << kVersionLine << "";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << kVersionLine << "";
         QTest::newRow("Qt's own option, then --help")
             << (kOffscreen + QStringList{"--help"}) << 0 << "Usage: "
             << "";
         QTest::newRow("Qt's own option with two dashes, then --version")
-            << QStringList{"--platform", "offscreen", "--version"} << 0 << kVersionLine
-            << "";
+            << QStringList{"--platform", "offscreen", "--version"} << 0 << kVersionLine << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                         << "Unknown option 'bogus'.";
         QTest::newRow("Qt's own options, then an unknown one")
@@ -104,8 +101,7 @@ private slots:
             << QStringList{"--language", "de_DE"} << 2 << ""
             << "Unknown language 'de_DE'. Quellix speaks " + kLanguages + ".";
         QTest::newRow("--language, then --version")
-            << QStringList{"--language", "fr", "--version"} << 0 << kVersionLine
-            << "";
+            << QStringList{"--language", "fr", "--version"} << 0 << kVersionLine << "";
         const QString control = QStringLiteral(
             "The student name must not contain control characters such as line breaks or tabs.");
         QTest::newRow("student name with a line feed")

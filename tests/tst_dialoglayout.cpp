@@ -1,8 +1,8 @@
 #include "dialogs/AboutDlg.h"
-#include "widgets/DialogUnits.h"
 #include "dialogs/FeedbackDlg.h"
 #include "dialogs/InstructionsDlg.h"
 #include "dialogs/SelectTrialDlg.h"
+#include "widgets/DialogUnits.h"
 
 #include "LayoutFaults.h"
 

@@ -1,8 +1,8 @@
 #include "DrillFixture.h"
 
+#include "TrialIndex.h"
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
-#include "TrialIndex.h"
 
 #include <QLabel>
 

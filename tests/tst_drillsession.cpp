@@ -1,7 +1,7 @@
+#include "TrialIndex.h"
 #include "drill/DrillSession.h"
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
-#include "TrialIndex.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -56,7 +56,8 @@ private slots:
         s.session.NextTrial();
         for (int answer = 0; answer < 30; ++answer) {
             const STrial& trial = Trial(s.session.CurrentTrial());
-            const int button = answer % 2 == 0 ? trial.correctAnswer : (trial.correctAnswer + 1) % 4;
+            const int button =
+                answer % 2 == 0 ? trial.correctAnswer : (trial.correctAnswer + 1) % 4;
             QVERIFY(s.AnswerAndWait(button, 1000 + answer));
         }
 
@@ -73,7 +74,8 @@ private slots:
             const SResponse& r = doc.m_responses.at(std::size_t(answer));
             QCOMPARE(r.m_strTrialName, QString::fromUtf16(trial.trialName));
             QCOMPARE(r.m_bCorrect, answer % 2 == 0 ? 1 : 0);
-            QCOMPARE(r.m_strCorrectAnswer, QuestionKind(trial.kind).answers.at(trial.correctAnswer));
+            QCOMPARE(r.m_strCorrectAnswer,
+                     QuestionKind(trial.kind).answers.at(trial.correctAnswer));
             QCOMPARE(r.m_dResponseTime, (1000 + answer) / 1000.0);
             QCOMPARE(recorded.at(answer).at(0).toInt(), index);
             QCOMPARE(marked.at(answer).at(0).toInt(), trial.correctAnswer);

@@ -30,16 +30,17 @@ private slots:
                                << QList<QStringList>{{"a", "b"}, {"c", "d"}};
         QTest::newRow("LF alone") << QByteArray("a,b\nc,d") << QList<int>{1, 2}
                                   << QList<QStringList>{{"a", "b"}, {"c", "d"}};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\r\n") << QList<int>{1}
-                                         << QList<QStringList>{{"a", "b"}};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "a,b\r\n")
+                                         << QList<int>{1} << QList<QStringList>{{"a", "b"}};
         QTest::newRow("quoted line break counts its line")
             << QByteArray("\"x\r\ny\",1\r\nz,2\r\n") << QList<int>{1, 3}
             << QList<QStringList>{{"x\r\ny", "1"}, {"z", "2"}};
-        QTest::newRow("doubled quotes and comma") << QByteArray("\"a \"\"b\"\", c\"\r\n")
-                                                  << QList<int>{1}
-                                                  << QList<QStringList>{{"a \"b\", c"}};
-        QTest::newRow("quote left open") << QByteArray("a,\"b\r\nc") << QList<int>{1}
-                                         << QList<QStringList>{{"a", "b\r\nc"}};
+        QTest::newRow("doubled quotes and comma")
+            << QByteArray("\"a \"\"b\"\", c\"\r\n") << QList<int>{1}
+            << QList<QStringList>{{"a \"b\", c"}};
+        QTest::newRow("quote left open")
+            << QByteArray("a,\"b\r\nc") << QList<int>{1} << QList<QStringList>{{"a", "b\r\nc"}};
         QTest::newRow("empty") << QByteArray() << QList<int>{} << QList<QStringList>{};
     }
 
@@ -98,7 +99,8 @@ private slots:
             changed[column] = cell;
             return changed.join(',') + "\r\n";
         };
-        QTest::newRow("cut short") << good.left(40) + "\r\n" << "4 fields instead of 11";
+        QTest::newRow("cut short") << good.left(40) + "\r\n"
+                                   << "4 fields instead of 11";
         QTest::newRow("two rows glued") << good + good.mid(10) + "\r\n"
                                         << "21 fields instead of 11";
         QTest::newRow("answer not a number") << with(2, "two") << "no valid value in answer";
@@ -114,8 +116,8 @@ private slots:
     void badLines() {
         QFETCH(QByteArray, line);
         QFETCH(QString, reason);
-        const QByteArray text =
-            kHeader + WrittenRow(QStringLiteral("Ann"), 1) + line + WrittenRow(QStringLiteral("Ann"), 3);
+        const QByteArray text = kHeader + WrittenRow(QStringLiteral("Ann"), 1) + line +
+                                WrittenRow(QStringLiteral("Ann"), 3);
         const SResultsContent content = CResultsReader::Read(text);
         QVERIFY(content.error.isEmpty());
         QCOMPARE(content.rows.size(), 2);
@@ -130,13 +132,11 @@ private slots:
         QTest::addColumn<bool>("foreign");
         QTest::newRow("another header") << QByteArray("name,score\r\nAnn,3\r\n") << true;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << true;
-        QTest::newRow("header with a column less") << kHeader.mid(kHeader.indexOf(',') + 1)
-                                                   << true;
+        QTest::newRow("header with a column less") << kHeader.mid(kHeader.indexOf(',') + 1) << true;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << false;
         QTest::newRow("blank lines") << QByteArray("\r\n\n  \r\n") << false;
-        QTest::newRow("header alone, with BOM")
-            << QByteArray("\xEF\xBB\xBF") + kHeader << false;
+        QTest::newRow("header alone, with BOM") << QByteArray("\xEF\xBB\xBF") + kHeader << false;
     }
 
     void notAResultsFile() {

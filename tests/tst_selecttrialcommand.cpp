@@ -1,10 +1,10 @@
 #include "DrillFixture.h"
 #include "ModalDialogs.h"
 
-#include "dialogs/SelectTrialDlg.h"
-#include "widgets/TemplateControls.h"
-#include "res/ResourceIds.h"
 #include "TrialIndex.h"
+#include "dialogs/SelectTrialDlg.h"
+#include "res/ResourceIds.h"
+#include "widgets/TemplateControls.h"
 
 #include <QListWidget>
 

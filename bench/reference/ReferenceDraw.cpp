@@ -1,8 +1,8 @@
 #include "ReferenceDraw.h"
 
 #include "../BenchPose.h"
-#include "scene/Molecule.h"
 #include "scene/Material.h"
+#include "scene/Molecule.h"
 #include "scene/RodFrame.h"
 
 #include <GL/gl.h>

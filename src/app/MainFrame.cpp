@@ -1,21 +1,21 @@
 #include "MainFrame.h"
 
 #include "CommandTable.h"
-#include "common/Language.h"
 #include "common/DataFiles.h"
+#include "common/Language.h"
 #include "common/Translate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FeedbackDlg.h"
-#include "widgets/FixedSplitterWnd.h"
-#include "widgets/FixedToolBar.h"
-#include "widgets/QuellixMessage.h"
-#include "widgets/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
-#include "widgets/WhenFramed.h"
 #include "panes/ControlView.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "view/MoleculeView.h"
+#include "widgets/FixedSplitterWnd.h"
+#include "widgets/FixedToolBar.h"
+#include "widgets/QuellixMessage.h"
+#include "widgets/RoundButton.h"
+#include "widgets/WhenFramed.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -122,8 +122,7 @@ void CMainFrame::OnCreateClient() {
     // The views follow the drill: the molecule view shows each trial asked and holds still while
     // the answer is marked; leaving at a feedback closes the window.
     connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::ShowTrial);
-    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView,
-            &CMoleculeView::StopAnimation);
+    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView, &CMoleculeView::StopAnimation);
     connect(&m_session, &CDrillSession::ended, this, &QWidget::close);
     m_session.m_fnBlockFeedback = [this](const CQuellixDoc& doc) {
         return ShowBlockFeedback(doc, this);

@@ -51,8 +51,8 @@ bool CQuellixApp::InitInstance() {
     m_pMainWnd->RestoreWindowState();
     if (m_pResults) {
         m_pResults->m_fnTrouble = [this](const QString& reason) { OnResultsTrouble(reason); };
-        QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded,
-                         m_pMainWnd.get(), [this](int trial, int chosen, double seconds) {
+        QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded, m_pMainWnd.get(),
+                         [this](int trial, int chosen, double seconds) {
                              m_pResults->Record(trial, chosen, seconds);
                          });
     }

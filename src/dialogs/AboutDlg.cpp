@@ -1,11 +1,11 @@
 #include "AboutDlg.h"
 
-#include "widgets/DialogUnits.h"
-#include "widgets/LinkButton.h"
-#include "widgets/TemplateControls.h"
 #include "common/BuildInfo.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/LinkButton.h"
+#include "widgets/TemplateControls.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,13 +1,13 @@
 #include "FeedbackDlg.h"
 
+#include "common/Language.h"
+#include "common/Translate.h"
+#include "drill/QuellixDoc.h"
+#include "res/ResourceIds.h"
+#include "widgets/BoldFont.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FeedbackBar.h"
 #include "widgets/TemplateControls.h"
-#include "common/Language.h"
-#include "drill/QuellixDoc.h"
-#include "widgets/BoldFont.h"
-#include "common/Translate.h"
-#include "res/ResourceIds.h"
 
 #include <QLabel>
 #include <QLocale>

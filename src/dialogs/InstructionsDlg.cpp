@@ -1,11 +1,11 @@
 #include "InstructionsDlg.h"
 
-#include "widgets/DialogUnits.h"
 #include "InstructionsPicture.h"
+#include "res/ResourceIds.h"
+#include "widgets/BoldFont.h"
+#include "widgets/DialogUnits.h"
 #include "widgets/TemplateControls.h"
 #include "widgets/WhenFramed.h"
-#include "widgets/BoldFont.h"
-#include "res/ResourceIds.h"
 
 #include <QLabel>
 #include <QPushButton>

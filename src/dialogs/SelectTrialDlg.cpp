@@ -1,11 +1,11 @@
 #include "SelectTrialDlg.h"
 
-#include "widgets/DialogUnits.h"
-#include "widgets/TemplateControls.h"
 #include "common/Language.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/TemplateControls.h"
 
 #include <QCollator>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ResultsReader.h"
 
-#include "results/CsvReader.h"
 #include "ResultsCsv.h"
 #include "ResultsFile.h"
+#include "results/CsvReader.h"
 
 namespace {
 

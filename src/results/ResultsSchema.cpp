@@ -56,7 +56,8 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
              row.correct = cell == u'1';
              return cell == u'0' || cell == u'1';
          }},
-        {"response_s", [](const SResultsRow& row) { return QString::number(row.responseSeconds, 'f', 3); },
+        {"response_s",
+         [](const SResultsRow& row) { return QString::number(row.responseSeconds, 'f', 3); },
          [](const QString& cell, SResultsRow& row) {
              bool ok = false;
              row.responseSeconds = cell.toDouble(&ok);

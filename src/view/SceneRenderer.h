@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/Material.h"
 #include "MeshCache.h"
+#include "scene/Material.h"
 
 class CAtom;
 class CMolecule;
