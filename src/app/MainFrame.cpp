@@ -1,21 +1,21 @@
 #include "MainFrame.h"
 
 #include "CommandTable.h"
-#include "common/Language.h"
 #include "common/DataFiles.h"
+#include "common/Language.h"
 #include "common/Translate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/FeedbackDlg.h"
-#include "widgets/FixedSplitterWnd.h"
-#include "widgets/FixedToolBar.h"
-#include "widgets/QuellixMessage.h"
-#include "widgets/RoundButton.h"
 #include "dialogs/SelectTrialDlg.h"
-#include "widgets/WhenFramed.h"
 #include "panes/ControlView.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "view/MoleculeView.h"
+#include "widgets/FixedSplitterWnd.h"
+#include "widgets/FixedToolBar.h"
+#include "widgets/QuellixMessage.h"
+#include "widgets/RoundButton.h"
+#include "widgets/WhenFramed.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,6 +44,7 @@ const QString kHelpPage = QStringLiteral("quellix.html");
 const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kStateKey = QStringLiteral("MainFrame/State");
 const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
+const QString kMarkSymbolsKey = QStringLiteral("MainFrame/MarkSymbols");
 
 // A window partly off the screen, or larger than it, made whole on it: no larger, and moved in.
 QRect FitOnScreen(const QRect& window, const QRect& available) {
@@ -122,8 +123,7 @@ void CMainFrame::OnCreateClient() {
     // The views follow the drill: the molecule view shows each trial asked and holds still while
     // the answer is marked; leaving at a feedback closes the window.
     connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::ShowTrial);
-    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView,
-            &CMoleculeView::StopAnimation);
+    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView, &CMoleculeView::StopAnimation);
     connect(&m_session, &CDrillSession::ended, this, &QWidget::close);
     m_session.m_fnBlockFeedback = [this](const CQuellixDoc& doc) {
         return ShowBlockFeedback(doc, this);
@@ -171,6 +171,10 @@ void CMainFrame::CreateCommands() {
     Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    // The symbols are on unless a student turned them off in an earlier run.
+    const bool symbols = QSettings().value(kMarkSymbolsKey, true).toBool();
+    Action(ID_VIEW_MARK_SYMBOLS)->setChecked(symbols);
+    m_pControlView->SetMarkSymbols(symbols);
 
     for (int i = 0; i < static_cast<int>(kAnswerKeys.size()); ++i) {
         auto* action = new QAction(this);
@@ -326,6 +330,13 @@ void CMainFrame::OnLabels() {
 
 void CMainFrame::OnUpdateLabels() {
     Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
+}
+
+// Kept at once: a run that ends without closing the window keeps the choice too.
+void CMainFrame::OnMarkSymbols() {
+    const bool symbols = Action(ID_VIEW_MARK_SYMBOLS)->isChecked();
+    m_pControlView->SetMarkSymbols(symbols);
+    QSettings().setValue(kMarkSymbolsKey, symbols);
 }
 
 void CMainFrame::OnViewToolbar() {
