@@ -52,7 +52,7 @@ private slots:
         SDrillFixture f;
         QCOMPARE(MenuTexts(*f.frame),
                  QStringList({"&File", "E&xit", "&View", "Zoom &in\tNum +", "Zoom &out\tNum -", "-",
-                              "&Labels\tCtrl+L", "-", "&Toolbar\tCtrl+T", "&Status bar\tCtrl+S",
+                              "&Labels\tCtrl+L", "&Marks with symbols", "-", "&Toolbar\tCtrl+T", "&Status bar\tCtrl+S",
                               "&Rotation", "&Start animation\tEnter", "Sto&p animation\tEsc", "-",
                               "&Home\tHome", "&Help", "Help &topics\tF1", "-", "&About Quellix"}));
         QCOMPARE(f.frame->windowTitle(), QStringLiteral("Quellix"));

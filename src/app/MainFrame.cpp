@@ -44,6 +44,7 @@ const QString kHelpPage = QStringLiteral("quellix.html");
 const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kStateKey = QStringLiteral("MainFrame/State");
 const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
+const QString kMarkSymbolsKey = QStringLiteral("MainFrame/MarkSymbols");
 
 // A window partly off the screen, or larger than it, made whole on it: no larger, and moved in.
 QRect FitOnScreen(const QRect& window, const QRect& available) {
@@ -170,6 +171,10 @@ void CMainFrame::CreateCommands() {
     Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    // The symbols are on unless a student turned them off in an earlier run.
+    const bool symbols = QSettings().value(kMarkSymbolsKey, true).toBool();
+    Action(ID_VIEW_MARK_SYMBOLS)->setChecked(symbols);
+    m_pControlView->SetMarkSymbols(symbols);
 
     for (int i = 0; i < static_cast<int>(kAnswerKeys.size()); ++i) {
         auto* action = new QAction(this);
@@ -325,6 +330,13 @@ void CMainFrame::OnLabels() {
 
 void CMainFrame::OnUpdateLabels() {
     Action(ID_VIEW_LABELS)->setChecked(m_pMoleculeView->LabelsShown());
+}
+
+// Kept at once: a run that ends without closing the window keeps the choice too.
+void CMainFrame::OnMarkSymbols() {
+    const bool symbols = Action(ID_VIEW_MARK_SYMBOLS)->isChecked();
+    m_pControlView->SetMarkSymbols(symbols);
+    QSettings().setValue(kMarkSymbolsKey, symbols);
 }
 
 void CMainFrame::OnViewToolbar() {

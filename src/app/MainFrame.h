@@ -41,6 +41,7 @@ public:
     // Command handlers, named by the command table.
     void OnAppExit();
     void OnLabels();
+    void OnMarkSymbols();
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnHelpFinder();

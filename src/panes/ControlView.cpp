@@ -130,6 +130,13 @@ void CControlView::SetQuestion(int kind) {
     }
 }
 
+void CControlView::SetMarkSymbols(bool symbols) {
+    for (CRoundButton* button : m_buttons) {
+        button->m_bMarkSymbols = symbols;
+        button->update();
+    }
+}
+
 void CControlView::OnAnswer(int buttonIndex) {
     m_session.Answer(buttonIndex);
 }

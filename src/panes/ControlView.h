@@ -35,6 +35,9 @@ public:
 
     CRoundButton* AnswerButton(int index) const { return m_buttons[index]; }
 
+    // Whether the marks show a check mark and a cross besides their colours.
+    void SetMarkSymbols(bool symbols);
+
     QLabel* m_staticMolecule = nullptr;
     QLabel* m_staticQuestion = nullptr;
     CRoundButton* m_btnAnswer1 = nullptr;

@@ -61,6 +61,7 @@ constexpr int ID_ROLL_LEFT_FINE = 32783;
 constexpr int ID_ROLL_RIGHT = 32784;
 constexpr int ID_ROLL_RIGHT_FINE = 32785;
 constexpr int ID_SELECT_TRIAL = 32787;
+constexpr int ID_VIEW_MARK_SYMBOLS = 32788;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_APP_ABOUT = 57664;

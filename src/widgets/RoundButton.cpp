@@ -1,6 +1,7 @@
 #include "RoundButton.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 
 #include <algorithm>
@@ -75,6 +76,40 @@ QRegion CoveringRegion(const QRegion& device, qreal ratio) {
     return logical;
 }
 
+// A mark's symbol in a box of side 1 around the origin, as strokes of a pen.
+QPainterPath MarkSymbol(int mark) {
+    QPainterPath path;
+    if (mark == 1) {
+        path.moveTo(-0.45, 0.0);
+        path.lineTo(-0.12, 0.35);
+        path.lineTo(0.45, -0.35);
+    } else if (mark == 2) {
+        path.moveTo(-0.35, -0.35);
+        path.lineTo(0.35, 0.35);
+        path.moveTo(0.35, -0.35);
+        path.lineTo(-0.35, 0.35);
+    }
+    return path;
+}
+
+// The symbol of a marked face, in device pixels: black, which stands out on the green and on the
+// red alike, below the label and sized by the circle, so it grows with the button and the
+// screen's scale.
+void DrawMarkSymbol(QPainter& painter, int mark, int cx, int cy, int radius) {
+    const QPainterPath symbol = MarkSymbol(mark);
+    if (symbol.isEmpty() || radius <= 0)
+        return;
+    const double side = radius * 0.42;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(cx, cy + radius * 0.55);
+    painter.scale(side, side);
+    QPen pen(Qt::black, std::max(2.0, radius / 9.0) / side, Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
+    painter.strokePath(symbol, pen);
+    painter.restore();
+}
+
 } // namespace
 
 CRoundButton::CRoundButton(QWidget* parent) : QPushButton(parent) {}
@@ -147,6 +182,8 @@ void CRoundButton::DrawItem(QPainter& painter, bool pressed) {
         painter.setClipRegion(EllipseRegion(QRect(topLeft, bottomRight - QPoint(1, 1))));
         painter.fillRect(QRect(QPoint(0, 0), size() * std::ceil(ratio)), *face);
         painter.setClipping(false);
+        if (m_bMarkSymbols)
+            DrawMarkSymbol(painter, m_nMark, cx, cy, r);
     }
 
     if (pressed) {

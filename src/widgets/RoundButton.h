@@ -12,6 +12,9 @@ public:
     explicit CRoundButton(QWidget* parent = nullptr);
 
     int m_nMark = 0; // 0 unmarked, 1 correct answer (green), 2 wrong choice (red)
+    // Whether a mark also shows its shape, a check mark or a cross below the label, for students
+    // who cannot tell the green from the red. Off, the face is the colour alone.
+    bool m_bMarkSymbols = false;
     // The circle, in device pixels of the button.
     int m_nCentreX = 0;
     int m_nCentreY = 0;

@@ -449,6 +449,16 @@ About Quellix</source>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Marks with symbols</source>
+        <translation>&amp;Markierungen mit Symbolen</translation>
+    </message>
+    <message>
+        <source>Show a check mark on the correct answer and a cross on a wrong choice.
+Marks with symbols</source>
+        <translation>Zeigt auf der richtigen Antwort einen Haken und auf einer falschen Wahl ein Kreuz.
+Markierungen mit Symbolen</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmExit</name>

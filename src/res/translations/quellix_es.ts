@@ -449,6 +449,16 @@ Acerca de Quellix</translation>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>&amp;Marks with symbols</source>
+        <translation>&amp;Marcas con símbolos</translation>
+    </message>
+    <message>
+        <source>Show a check mark on the correct answer and a cross on a wrong choice.
+Marks with symbols</source>
+        <translation>Muestra una marca de verificación en la respuesta correcta y una cruz en una elección incorrecta.
+Marcas con símbolos</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmExit</name>

@@ -449,6 +449,16 @@ About Quellix</source>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
+    <message>
+        <source>&amp;Marks with symbols</source>
+        <translation>&amp;Marques avec symboles</translation>
+    </message>
+    <message>
+        <source>Show a check mark on the correct answer and a cross on a wrong choice.
+Marks with symbols</source>
+        <translation>Affiche une coche sur la bonne réponse et une croix sur un mauvais choix.
+Marques avec symboles</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmExit</name>
