@@ -401,7 +401,7 @@ private slots:
         int trial = 0;
         while (Trial(trial).correctAnswer != correct)
             ++trial;
-        f.View().BuildTrial(trial);
+        f.Session().AskTrial(trial);
         CControlView& pane = f.Pane();
         const QRect marks = f.Button(correct)->geometry().united(f.Button(chosen)->geometry());
         // A pane a little taller than both marks need, or a little shorter.

@@ -23,7 +23,8 @@ QString ShownPath(const CResultsFile& results) {
 
 } // namespace
 
-CQuellixApp::CQuellixApp(const SCommandLine& commandLine) : m_fnMessage(&ShowQuellixMessage) {
+CQuellixApp::CQuellixApp(const SCommandLine& commandLine)
+    : m_fnMessage(&ShowQuellixMessage), m_commandLine(commandLine) {
     InitQuellixResources();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
@@ -45,6 +46,7 @@ bool CQuellixApp::InitInstance() {
 
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pMainWnd->RestoreWindowState();
+    ShapeDrill();
     if (m_pResults)
         QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded,
                          m_pMainWnd.get(), [this](int trial, int chosen, double seconds) {
@@ -57,6 +59,15 @@ bool CQuellixApp::InitInstance() {
     m_pMainWnd->show();
     m_pMainWnd->Session().NextTrial();
     return true;
+}
+
+void CQuellixApp::ShapeDrill() {
+    CDrillSession& session = m_pMainWnd->Session();
+    if (!m_commandLine.m_trialPool.empty())
+        session.Deck().SetPool(m_commandLine.m_trialPool);
+    if (m_commandLine.m_seed)
+        session.Deck().Seed(*m_commandLine.m_seed);
+    session.m_nBlocks = m_commandLine.m_nBlocks;
 }
 
 bool CQuellixApp::OpenResults() {

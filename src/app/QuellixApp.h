@@ -35,6 +35,9 @@ private:
     bool OpenResults();
     void OnAnswerRecorded(int trial, int chosen, double responseSeconds);
 
+    void ShapeDrill();
+
+    const SCommandLine m_commandLine;
     std::unique_ptr<CResultsFile> m_pResults;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     bool m_bWriteFailureShown = false;

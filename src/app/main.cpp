@@ -20,16 +20,18 @@ int main(int argc, char* argv[]) {
     // after the GUI application (which takes those of its platform) has started.
     const QStringList arguments = WithoutQtOptions(Arguments(argc, argv));
     CCommandLine firstLook;
-    const SCommandLine early = firstLook.Parse(arguments);
-    if (early.m_eAction != SCommandLine::EAction::kRun) {
+    if (firstLook.Parse(arguments).m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
         InstallLanguage(firstLook.RequestedLanguage());
         CCommandLine commandLine; // its texts in that language
-        return commandLine.Report(commandLine.Parse(arguments));
+        // A molecule named in that language is no mistake; only its translation knows the name.
+        const SCommandLine line = commandLine.Parse(arguments);
+        if (line.m_eAction != SCommandLine::EAction::kRun)
+            return commandLine.Report(line);
     }
 
     QApplication application(argc, argv);
-    InstallLanguage(early.m_strLanguage);
+    InstallLanguage(firstLook.RequestedLanguage());
     CCommandLine commandLine;
     const SCommandLine line = commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()));
     if (line.m_eAction != SCommandLine::EAction::kRun)
