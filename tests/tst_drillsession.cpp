@@ -52,8 +52,8 @@ struct SSession {
     QList<int> asked;
 };
 
-// The first ten trials of the pool 46-84 with the seed 5, as quellix --trials 46-84 --seed 5
-// asks them; worked out apart from the program, with a mt19937 of its own.
+// The first ten trials of the pool 46-84 with the seed 5, worked out apart from the program with
+// a mt19937 of its own.
 const QList<int> kSeedFiveTrials{60, 65, 48, 66, 51, 72, 81, 75, 55, 62};
 
 } // namespace
