@@ -112,7 +112,8 @@ private slots:
             << QStringList{"--blocks", "ten"} << 2 << "" << blocks.arg("ten");
         const QString seed =
             QStringLiteral("--seed needs a whole number from 0 to 4294967295, not '%1'.");
-        QTest::newRow("a negative seed") << QStringList{"--seed", "-1"} << 2 << "" << seed.arg("-1");
+        QTest::newRow("a negative seed")
+            << QStringList{"--seed", "-1"} << 2 << "" << seed.arg("-1");
         QTest::newRow("a seed beyond 32 bits")
             << QStringList{"--seed", "4294967296"} << 2 << "" << seed.arg("4294967296");
         QTest::newRow("a seed with a fraction")
@@ -167,10 +168,10 @@ private slots:
         QStringList listed;
         for (const QRegularExpressionMatch& match : option.globalMatch(help))
             listed << match.captured(0).simplified().section(u' ', 0, -2);
-        QCOMPARE(listed, QStringList({"-h, --help", "-v, --version", "--results <file>",
-                                      "--student <name>", "--language <code>", "--trials <list>",
-                                      "--questions <list>", "--molecules <list>", "--blocks <n>",
-                                      "--seed <n>"}));
+        QCOMPARE(listed,
+                 QStringList({"-h, --help", "-v, --version", "--results <file>", "--student <name>",
+                              "--language <code>", "--trials <list>", "--questions <list>",
+                              "--molecules <list>", "--blocks <n>", "--seed <n>"}));
         // The rule of the pool, in one sentence.
         QVERIFY(help.simplified().contains(QStringLiteral(
             "The drill draws from trials 0-45 when none of --trials, --questions and --molecules "

@@ -7,14 +7,14 @@
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"
 
-#include "common/Language.h"
+#include "TrialIndex.h"
 #include "app/QuellixApp.h"
-#include "results/ResultsCsv.h"
-#include "results/ResultsFile.h"
+#include "common/Language.h"
 #include "dialogs/InstructionsDlg.h"
 #include "res/ResourceIds.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsFile.h"
 #include "widgets/TemplateControls.h"
-#include "TrialIndex.h"
 
 #include <QDir>
 #include <QLabel>

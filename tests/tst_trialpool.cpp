@@ -1,9 +1,9 @@
 // The pool the drill draws from, as the command line's --trials, --questions and --molecules
 // shape it: each filter alone, their intersection, and each mistake with the text that names it.
 
+#include "TrialIndex.h"
 #include "common/Language.h"
 #include "drill/TrialPool.h"
-#include "TrialIndex.h"
 
 #include <QtTest>
 
@@ -72,8 +72,8 @@ private slots:
         for (const int trial : OfKind(2))
             atomsAndHybridization.push_back(trial);
         std::sort(atomsAndHybridization.begin(), atomsAndHybridization.end());
-        QTest::newRow("two kinds") << en << none << Filter("bonded_atoms,hybridization") << none
-                                   << atomsAndHybridization;
+        QTest::newRow("two kinds")
+            << en << none << Filter("bonded_atoms,hybridization") << none << atomsAndHybridization;
         QTest::newRow("molecules in English, in any case")
             << en << none << none << Filter("water,METHANE, Acetic acid")
             << Named({"Water Angle", "Water Atom", "Methane Angle", "Methane Atom",
@@ -119,9 +119,8 @@ private slots:
         const Filter none;
         const QString notIndex =
             QStringLiteral("'%1' in --trials is neither a trial index nor a range such as 0-45.");
-        QTest::newRow("index out of range")
-            << Filter("0-45,85") << none << none
-            << "There is no trial 85: the trials run from 0 to 84.";
+        QTest::newRow("index out of range") << Filter("0-45,85") << none << none
+                                            << "There is no trial 85: the trials run from 0 to 84.";
         QTest::newRow("range ending out of range")
             << Filter("80-90") << none << none
             << "There is no trial 90: the trials run from 0 to 84.";
@@ -164,10 +163,14 @@ private slots:
     void unknownMolecule_data() {
         QTest::addColumn<QString>("molecules");
         QTest::addColumn<QString>("unknown");
-        QTest::newRow("alone") << "Unobtainium" << "Unobtainium";
-        QTest::newRow("after a name with commas") << "3,4-dimethyl-1-pentene,Watter" << "Watter";
-        QTest::newRow("part of a name") << "Acetic" << "Acetic";
-        QTest::newRow("a German name while English is spoken") << "Wasser" << "Wasser";
+        QTest::newRow("alone") << "Unobtainium"
+                               << "Unobtainium";
+        QTest::newRow("after a name with commas") << "3,4-dimethyl-1-pentene,Watter"
+                                                  << "Watter";
+        QTest::newRow("part of a name") << "Acetic"
+                                        << "Acetic";
+        QTest::newRow("a German name while English is spoken") << "Wasser"
+                                                               << "Wasser";
     }
 
     void unknownMolecule() {

@@ -93,8 +93,8 @@ CFeedbackDlg::CFeedbackDlg(QWidget* parent, EMode mode) : CTemplateDialog(parent
     CreateChart(this, units, kTimeLayout, m_time);
     CreateHorizontalLine(this, units, {7, 261, 239, 1});
     if (m_eMode == EMode::kSessionComplete) {
-        CreateStatic(this, units, {7, 272, 185, 8}, tr("The session is complete."),
-                     Qt::AlignLeft, IDC_SESSION_COMPLETE);
+        CreateStatic(this, units, {7, 272, 185, 8}, tr("The session is complete."), Qt::AlignLeft,
+                     IDC_SESSION_COMPLETE);
         auto* exitButton =
             CreatePushButton(this, units, {196, 269, 50, 14}, tr("E&xit"), IDCANCEL, true);
         connect(exitButton, &QPushButton::clicked, this, &CFeedbackDlg::reject);

@@ -19,7 +19,7 @@ struct SCommandLine {
     QString m_strStudent;  // --student NAME
     QString m_strLanguage; // --language CODE; empty: the system's locale decides
     std::vector<int> m_trialPool; // of --trials, --questions, --molecules; empty: the deck's own
-    int m_nBlocks = 0;                    // --blocks N; 0: no end
+    int m_nBlocks = 0;            // --blocks N; 0: no end
     std::optional<std::uint32_t> m_seed; // --seed N; none: seeded from the time
 };
 

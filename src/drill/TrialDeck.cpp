@@ -11,8 +11,7 @@ constexpr double kRange = 4294967296.0; // 2^32
 
 } // namespace
 
-CTrialDeck::CTrialDeck()
-    : m_generator(static_cast<std::mt19937::result_type>(std::time(nullptr))) {
+CTrialDeck::CTrialDeck() : m_generator(static_cast<std::mt19937::result_type>(std::time(nullptr))) {
     for (int trial = kFirstDrillTrial; trial <= kLastDrillTrial; ++trial)
         m_pool.push_back(trial);
 }

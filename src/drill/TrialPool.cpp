@@ -65,9 +65,9 @@ SFilterResult TrialsOfList(const QString& list) {
         if (last < 0)
             return result;
         if (last < first) {
-            result.error =
-                QCoreApplication::translate("CTrialPool", "The range %1 in --trials runs backwards.")
-                    .arg(item);
+            result.error = QCoreApplication::translate("CTrialPool",
+                                                       "The range %1 in --trials runs backwards.")
+                               .arg(item);
             return result;
         }
         result.trials.merge(Range(first, last));
@@ -84,8 +84,10 @@ SFilterResult TrialsOfKinds(const QString& list) {
             QStringList names;
             for (int k = 0; k < kQuestionKindCount; ++k)
                 names << QuestionKind(k).name;
-            result.error = QCoreApplication::translate("CTrialPool", "Unknown question kind '%1' in --questions. The kinds are %2.")
-                               .arg(name, names.join(QStringLiteral(", ")));
+            result.error =
+                QCoreApplication::translate(
+                    "CTrialPool", "Unknown question kind '%1' in --questions. The kinds are %2.")
+                    .arg(name, names.join(QStringLiteral(", ")));
             return result;
         }
         for (int i = 0; i < kTrialCount; ++i) {
@@ -132,14 +134,13 @@ SFilterResult TrialsOfMolecules(const QString& list) {
         const SMoleculeName* match = nullptr;
         qsizetype matchEnd = at;
         for (const SMoleculeName& candidate : names) {
-            if (list.mid(at, candidate.name.size())
-                    .compare(candidate.name, Qt::CaseInsensitive) != 0)
+            if (list.mid(at, candidate.name.size()).compare(candidate.name, Qt::CaseInsensitive) !=
+                0)
                 continue;
             qsizetype end = at + candidate.name.size();
             while (end < list.size() && list.at(end).isSpace())
                 ++end;
-            if ((end == list.size() || list.at(end) == u',') &&
-                (!match || end > matchEnd)) {
+            if ((end == list.size() || list.at(end) == u',') && (!match || end > matchEnd)) {
                 match = &candidate;
                 matchEnd = end;
             }
@@ -147,8 +148,10 @@ SFilterResult TrialsOfMolecules(const QString& list) {
         if (!match) {
             const qsizetype comma = list.indexOf(u',', at);
             const QString item = list.mid(at, comma < 0 ? -1 : comma - at).trimmed();
-            result.error = QCoreApplication::translate("CTrialPool", "Unknown molecule '%1' in --molecules. The molecules are %2.")
-                               .arg(item, EnglishMoleculeNames());
+            result.error =
+                QCoreApplication::translate(
+                    "CTrialPool", "Unknown molecule '%1' in --molecules. The molecules are %2.")
+                    .arg(item, EnglishMoleculeNames());
             return result;
         }
         for (int i = 0; i < kTrialCount; ++i) {
@@ -188,13 +191,15 @@ STrialPool MakeTrialPool(const SPoolFilters& filters) {
         if (!result.error.isEmpty())
             return {{}, result.error};
         TrialSet kept;
-        std::set_intersection(pool.begin(), pool.end(), result.trials.begin(),
-                              result.trials.end(), std::inserter(kept, kept.end()));
+        std::set_intersection(pool.begin(), pool.end(), result.trials.begin(), result.trials.end(),
+                              std::inserter(kept, kept.end()));
         pool = std::move(kept);
         given << QStringLiteral("%1 %2").arg(QLatin1String(filter.option), *value);
     }
     if (pool.empty())
-        return {{}, QCoreApplication::translate("CTrialPool", "No trial matches all of %1: the pool is empty.")
-                        .arg(given.join(QLatin1Char(' ')))};
+        return {{},
+                QCoreApplication::translate("CTrialPool",
+                                            "No trial matches all of %1: the pool is empty.")
+                    .arg(given.join(QLatin1Char(' ')))};
     return {{pool.begin(), pool.end()}, {}};
 }
