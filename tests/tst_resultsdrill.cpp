@@ -154,7 +154,11 @@ private slots:
                 buttons << button->text();
             if (const auto* label = modal->findChild<QLabel*>(ControlName(IDC_SESSION_COMPLETE)))
                 complete = label->text();
-            modal->findChild<QPushButton*>(ControlName(IDCANCEL))->click();
+            // An exit question would be a fault: it is noted above and answered Yes.
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->done(QMessageBox::Yes);
+            else
+                modal->findChild<QPushButton*>(ControlName(IDCANCEL))->click();
         });
         CRoundButton* correct = frame.ControlView().AnswerButton(1); // 109° and 2 alike
         for (int answer = 1; answer <= 20; ++answer) {
