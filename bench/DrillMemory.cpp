@@ -122,8 +122,7 @@ int RunDrillMemoryChild(int answers) {
     frame.show();
     session.NextTrial();
 
-    const std::size_t trialCount =
-        static_cast<std::size_t>(session.Deck().Last() - session.Deck().First() + 1);
+    const std::size_t trialCount = session.Deck().Pool().size();
     QSet<int> shown;
     std::size_t firstSampled = 0; // responses before the first sample
     std::vector<double> answered;

@@ -22,7 +22,7 @@ inline void ClickAnswer(CRoundButton* button) {
 }
 
 // A frame's drill made quick for tests: a short pause, no feedback window, and no random trial:
-// NextTrial always asks trial 0, at start angles of 0.
+// NextTrial asks trial 0, or trial 1 after trial 0, at start angles of 0.
 inline void MakeDrillQuick(CMainFrame& frame, int pauseMs = 20) {
     CDrillSession& session = frame.Session();
     session.m_nPauseMs = pauseMs;

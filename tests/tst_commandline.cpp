@@ -47,8 +47,11 @@ class TestCommandLine : public QObject {
         } else {
             // The reason, then the usage with every option; Qt may have warned before.
             QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
-            QVERIFY2(stdErr.contains(error + QStringLiteral("\n\nUsage: ")), qPrintable(stdErr));
-            QVERIFY(stdErr.contains(QStringLiteral("--results <file>")));
+            // A long mistake is given by its start; the usage follows it.
+            const qsizetype at = stdErr.indexOf(error);
+            QVERIFY2(at >= 0, qPrintable(stdErr));
+            QVERIFY2(stdErr.indexOf(QStringLiteral("\n\n"), at) > at, qPrintable(stdErr));
+            QVERIFY(stdErr.contains(QStringLiteral("--results <")));
         }
         // Refused before anything was opened.
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -131,6 +134,42 @@ private slots:
         QTest::newRow("--language twice")
             << QStringList{"--language", "de", "--language", "fr"} << 2 << ""
             << "--language is given more than once.";
+        QTest::newRow("a trial out of range")
+            << QStringList{"--results", "r.csv", "--trials", "0-45,85"} << 2 << ""
+            << "There is no trial 85: the trials run from 0 to 84.";
+        QTest::newRow("not a trial index")
+            << QStringList{"--trials", "water"} << 2 << ""
+            << "'water' in --trials is neither a trial index nor a range such as 0-45.";
+        QTest::newRow("an unknown question kind")
+            << QStringList{"--questions", "angles"} << 2 << ""
+            << "Unknown question kind 'angles' in --questions. The kinds are angle, "
+               "bonded_atoms, hybridization.";
+        QTest::newRow("an unknown molecule")
+            << QStringList{"--molecules", "Water,Unobtainium"} << 2 << ""
+            << "Unknown molecule 'Unobtainium' in --molecules. The molecules are "
+               "3,4-dimethyl-1-pentene, Acetic Acid, Acetone, ";
+        QTest::newRow("an empty pool")
+            << QStringList{"--molecules", "Water", "--questions", "hybridization"} << 2 << ""
+            << "No trial matches all of --questions hybridization --molecules Water: the pool "
+               "is empty.";
+        QTest::newRow("the mistake in the language asked for")
+            << QStringList{"--language", "de", "--molecules", "Wasser,Blei"} << 2 << ""
+            << "Unbekanntes Molekül 'Blei' in --molecules.";
+        const QString blocks =
+            QStringLiteral("--blocks needs a whole number from 1 to 1000, not '%1'.");
+        QTest::newRow("no blocks") << QStringList{"--blocks", "0"} << 2 << "" << blocks.arg("0");
+        QTest::newRow("too many blocks")
+            << QStringList{"--blocks", "1001"} << 2 << "" << blocks.arg("1001");
+        QTest::newRow("blocks not a number")
+            << QStringList{"--blocks", "ten"} << 2 << "" << blocks.arg("ten");
+        const QString seed =
+            QStringLiteral("--seed needs a whole number from 0 to 4294967295, not '%1'.");
+        QTest::newRow("a negative seed")
+            << QStringList{"--seed", "-1"} << 2 << "" << seed.arg("-1");
+        QTest::newRow("a seed beyond 32 bits")
+            << QStringList{"--seed", "4294967296"} << 2 << "" << seed.arg("4294967296");
+        QTest::newRow("a seed with a fraction")
+            << QStringList{"--seed", "5.5"} << 2 << "" << seed.arg("5.5");
     }
 
     void run() {
@@ -169,8 +208,15 @@ private slots:
         QStringList listed;
         for (const QRegularExpressionMatch& match : option.globalMatch(help))
             listed << match.captured(0).simplified().section(u' ', 0, -2);
-        QCOMPARE(listed, QStringList({"-h, --help", "-v, --version", "--results <file>",
-                                      "--student <name>", "--language <code>"}));
+        QCOMPARE(listed,
+                 QStringList({"-h, --help", "-v, --version", "--results <file>", "--student <name>",
+                              "--language <code>", "--trials <list>", "--questions <list>",
+                              "--molecules <list>", "--blocks <n>", "--seed <n>"}));
+        // The rule of the pool, in one sentence.
+        QVERIFY(help.simplified().contains(QStringLiteral(
+            "The drill draws from trials 0-45 when none of --trials, --questions and --molecules "
+            "is given; otherwise from the set of --trials, or from all 85 trials without it, "
+            "keeping only the trials that --questions and --molecules name.")));
         QVERIFY(!help.contains(QStringLiteral("platform")));
     }
 };

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(Marks(f), QList<int>({0, 0, 0, 0}));
         QVERIFY(ButtonsEnabled(f));
         QVERIFY(f.View().IsAnimating());
-        // The fixture's random source always draws trial 0.
+        // The fixture's random source draws the pool's first trial after one outside it.
         QCOMPARE(f.Session().CurrentTrial(), 0);
         QCOMPARE(f.Pane().m_staticMolecule->text(), QStringLiteral("3,4-dimethyl-1-pentene"));
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
@@ -154,8 +154,10 @@ private slots:
             QTRY_COMPARE(f.Doc().m_nTrialCount, answer + 1);
             QCOMPARE(int(f.Doc().m_responses.size()), f.Doc().m_nTrialCount);
         }
-        for (const SResponse& r : f.Doc().m_responses) {
-            QCOMPARE(r.m_strTrialName, QString::fromUtf16(Trial(0).trialName));
+        // The fixture's random source draws trial 0, then 1, as no trial comes twice in a row.
+        for (std::size_t i = 0; i < f.Doc().m_responses.size(); ++i) {
+            const SResponse& r = f.Doc().m_responses.at(i);
+            QCOMPARE(r.m_strTrialName, QString::fromUtf16(Trial(int(i % 2)).trialName));
             QCOMPARE(r.m_bCorrect, r.m_strChosenAnswer == r.m_strCorrectAnswer ? 1 : 0);
         }
     }

@@ -131,7 +131,7 @@ private slots:
         qint64 now = 0;
         f.Session().m_fnClockMs = [&now] { return now; };
         std::mt19937 trials(kAnswers);
-        f.Session().Deck().m_fnRandom = [&trials] { return int(trials() % (kRandomMax + 1)); };
+        f.Session().Deck().m_fnRandom = [&trials] { return std::uint32_t(trials()); };
         CDrillRecordCheck record(f.Doc());
         // Each window is compared as it shows, so that only a number per window is kept.
         QList<int> shownAt;

@@ -286,7 +286,7 @@ private slots:
             ++helpOpened;
             return true;
         };
-        f.Session().Deck().m_fnRandom = [this] { return Uniform(m_trialRng, 0, kRandomMax); };
+        f.Session().Deck().m_fnRandom = [this] { return std::uint32_t(m_trialRng()); };
         // As the program starts the drill.
         f.Session().NextTrial();
 

@@ -7,16 +7,20 @@
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"
 
-#include "common/Language.h"
+#include "TrialIndex.h"
 #include "app/QuellixApp.h"
+#include "common/Language.h"
+#include "dialogs/InstructionsDlg.h"
+#include "res/ResourceIds.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsWriter.h"
-#include "dialogs/InstructionsDlg.h"
-#include "TrialIndex.h"
+#include "widgets/TemplateControls.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -45,8 +49,8 @@ QList<int> AnswerNumbers(const QList<QStringList>& records) {
 // The program as a student starts it with a results file: Esc on the first instruction page,
 // then a drill with a short pause, no feedback window and trial 0 after each answer.
 struct SResultsRun {
-    explicit SResultsRun(const QString& path, const QString& student = QString()) {
-        SCommandLine line;
+    explicit SResultsRun(const QString& path, const QString& student = QString(),
+                         SCommandLine line = {}) {
         line.m_strResults = path;
         line.m_strStudent = student;
         app = std::make_unique<CQuellixApp>(line);
@@ -131,6 +135,52 @@ private slots:
         }
         QVERIFY(run.messages.isEmpty());
         QCOMPARE(run.app->ExitInstance(), 0);
+    }
+
+    // A run of two blocks ends after 20 answers with the last feedback window, which offers Exit
+    // only and asks nothing more; the file holds the 20 answers, all of the pool's trials.
+    void blocksEndTheRun() {
+        const QString path = Path(QStringLiteral("blocks.csv"));
+        SCommandLine line;
+        line.m_nBlocks = 2;
+        line.m_trialPool = {kWaterAngle, kWaterAtom};
+        SResultsRun run(path, QString(), line);
+        QVERIFY(run.Start());
+        CMainFrame& frame = *run.app->MainFrame();
+        QStringList modals;
+        QStringList buttons;
+        QString complete;
+        CModalAnswerer answerer([&](QWidget* modal) {
+            modals << QString::fromLatin1(modal->metaObject()->className());
+            for (const QPushButton* button : modal->findChildren<QPushButton*>())
+                buttons << button->text();
+            if (const auto* label = modal->findChild<QLabel*>(ControlName(IDC_SESSION_COMPLETE)))
+                complete = label->text();
+            // An exit question would be a fault: it is noted above and answered Yes.
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->done(QMessageBox::Yes);
+            else
+                modal->findChild<QPushButton*>(ControlName(IDCANCEL))->click();
+        });
+        CRoundButton* correct = frame.ControlView().AnswerButton(1); // 109° and 2 alike
+        for (int answer = 1; answer <= 20; ++answer) {
+            QTRY_VERIFY(correct->isEnabled());
+            QCOMPARE(frame.Document().m_responses.size(), std::size_t(answer - 1));
+            ClickAnswer(correct);
+        }
+        QTRY_VERIFY(!frame.isVisible());
+        QCOMPARE(modals, QStringList{QStringLiteral("CFeedbackDlg")});
+        QCOMPARE(buttons, QStringList{QStringLiteral("E&xit")});
+        QCOMPARE(complete, QStringLiteral("The session is complete."));
+        QCOMPARE(frame.Session().Phase(), CDrillSession::EPhase::kEnded);
+        QCOMPARE(run.app->ExitInstance(), 0);
+
+        const QList<QStringList> records = ReadRecords(path);
+        QCOMPARE(records.size(), 1 + 20);
+        for (const QStringList& row : records.mid(1))
+            QVERIFY2(row[4] == QLatin1String("83") || row[4] == QLatin1String("84"),
+                     qPrintable(row[4]));
+        QCOMPARE(AnswerNumbers(records).last(), 20);
     }
 
     // A second run on the same file adds its rows under the first run's header.

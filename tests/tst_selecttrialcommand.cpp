@@ -41,7 +41,7 @@ private slots:
         QVERIFY(f.frame->isActiveWindow());
         f.Session().AskTrial(kWaterAngle);
         int randomCalls = 0;
-        f.Session().Deck().m_fnRandom = [&randomCalls] { return 8192 * ++randomCalls; };
+        f.Session().Deck().m_fnRandom = [&randomCalls] { return 0x40000000u * ++randomCalls; };
         const auto picker = AnswerPicker(kEthaneAtom);
         QTest::keyClick(f.frame.get(), Qt::Key_F12, Qt::ControlModifier);
 
@@ -51,8 +51,8 @@ private slots:
         QVERIFY(f.View().IsAnimating());
         // A random start orientation, drawn x, y, z in that order.
         QCOMPARE(randomCalls, 3);
-        QCOMPARE(f.View().Orientation().start[0], 8192 / 32767.0 * 360.0);
-        QCOMPARE(f.View().Orientation().start[2], 3 * 8192 / 32767.0 * 360.0);
+        QCOMPARE(f.View().Orientation().start[0], 90.0);
+        QCOMPARE(f.View().Orientation().start[2], 270.0);
 
         f.Click(3);
         QCOMPARE(f.Doc().m_responses.back().m_strTrialName, QStringLiteral("Ethane Atom"));

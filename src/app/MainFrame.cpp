@@ -121,12 +121,15 @@ void CMainFrame::OnCreateClient() {
     setCentralWidget(m_wndSplitter);
 
     // The views follow the drill: the molecule view shows each trial asked and holds still while
-    // the answer is marked; leaving at a feedback closes the window.
+    // the answer is marked; leaving at a feedback or finishing the last block closes the window.
     connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::ShowTrial);
     connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView, &CMoleculeView::StopAnimation);
     connect(&m_session, &CDrillSession::ended, this, &QWidget::close);
     m_session.m_fnBlockFeedback = [this](const CQuellixDoc& doc) {
         return ShowBlockFeedback(doc, this);
+    };
+    m_session.m_fnSessionComplete = [this](const CQuellixDoc& doc) {
+        ShowSessionComplete(doc, this);
     };
     // The columns follow the splitter's width, which the frame's size sets and so does a
     // toolbar docked at a side.

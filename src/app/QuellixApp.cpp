@@ -26,7 +26,8 @@ QString ShownPath(const CResultsWriter& results) {
 
 } // namespace
 
-CQuellixApp::CQuellixApp(const SCommandLine& commandLine) : m_fnMessage(&ShowQuellixMessage) {
+CQuellixApp::CQuellixApp(const SCommandLine& commandLine)
+    : m_fnMessage(&ShowQuellixMessage), m_commandLine(commandLine) {
     InitQuellixResources();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
@@ -49,6 +50,7 @@ bool CQuellixApp::InitInstance() {
 
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pMainWnd->RestoreWindowState();
+    ShapeDrill();
     if (m_pResults) {
         m_pResults->m_fnTrouble = [this](const QString& reason) { OnResultsTrouble(reason); };
         QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded, m_pMainWnd.get(),
@@ -63,6 +65,15 @@ bool CQuellixApp::InitInstance() {
     m_pMainWnd->show();
     m_pMainWnd->Session().NextTrial();
     return true;
+}
+
+void CQuellixApp::ShapeDrill() {
+    CDrillSession& session = m_pMainWnd->Session();
+    if (!m_commandLine.m_trialPool.empty())
+        session.Deck().SetPool(m_commandLine.m_trialPool);
+    if (m_commandLine.m_seed)
+        session.Deck().Seed(*m_commandLine.m_seed);
+    session.m_nBlocks = m_commandLine.m_nBlocks;
 }
 
 bool CQuellixApp::OpenResults() {

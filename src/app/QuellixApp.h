@@ -41,6 +41,9 @@ private:
     // may be there to answer it), in the program's message box.
     void Tell(QWidget* parent, const QString& text);
 
+    void ShapeDrill();
+
+    const SCommandLine m_commandLine;
     std::unique_ptr<CTerminationSignals> m_pSignals;
     std::unique_ptr<CResultsWriter> m_pResults;
     std::unique_ptr<CMainFrame> m_pMainWnd;

@@ -10,16 +10,18 @@ int main(int argc, char* argv[]) {
     const SArguments given = DecodeArguments(argc, argv);
     const QStringList arguments = WithoutQtOptions(given.m_texts);
     CCommandLine firstLook;
-    const SCommandLine early = firstLook.Parse(arguments, given.m_lossy);
-    if (early.m_eAction != SCommandLine::EAction::kRun) {
+    if (firstLook.Parse(arguments, given.m_lossy).m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
         InstallLanguage(firstLook.RequestedLanguage());
         CCommandLine commandLine; // its texts in that language
-        return commandLine.Report(commandLine.Parse(arguments, given.m_lossy));
+        // A molecule named in that language is no mistake; only its translation knows the name.
+        const SCommandLine line = commandLine.Parse(arguments, given.m_lossy);
+        if (line.m_eAction != SCommandLine::EAction::kRun)
+            return commandLine.Report(line);
     }
 
     QApplication application(argc, argv);
-    InstallLanguage(early.m_strLanguage);
+    InstallLanguage(firstLook.RequestedLanguage());
     CCommandLine commandLine;
     const SCommandLine line =
         commandLine.Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);

@@ -84,7 +84,7 @@ void CreateChart(QWidget* dialog, const CDialogUnits& units, const SChartLayout&
 
 } // namespace
 
-CFeedbackDlg::CFeedbackDlg(QWidget* parent) : CTemplateDialog(parent) {
+CFeedbackDlg::CFeedbackDlg(QWidget* parent, EMode mode) : CTemplateDialog(parent), m_eMode(mode) {
     const CDialogUnits units = SetUpTemplateDialog(this, tr("Feedback"), 253, 290);
     for (const SFixedText& text : kFixedTexts)
         CreateStatic(this, units, text.dlu, Translate("CFeedbackDlg", text.text), text.alignment,
@@ -92,6 +92,15 @@ CFeedbackDlg::CFeedbackDlg(QWidget* parent) : CTemplateDialog(parent) {
     CreateChart(this, units, kAccuracyLayout, m_accuracy);
     CreateChart(this, units, kTimeLayout, m_time);
     CreateHorizontalLine(this, units, {7, 261, 239, 1});
+    if (m_eMode == EMode::kSessionComplete) {
+        CreateStatic(this, units, {7, 272, 185, 8}, tr("The session is complete."), Qt::AlignLeft,
+                     IDC_SESSION_COMPLETE);
+        auto* exitButton =
+            CreatePushButton(this, units, {196, 269, 50, 14}, tr("E&xit"), IDCANCEL, true);
+        connect(exitButton, &QPushButton::clicked, this, &CFeedbackDlg::reject);
+        exitButton->setFocus();
+        return;
+    }
     auto* exitButton = CreatePushButton(this, units, {7, 269, 50, 14}, tr("E&xit"), IDCANCEL);
     auto* continueButton =
         CreatePushButton(this, units, {196, 269, 50, 14}, tr("&Continue"), IDOK, true);
@@ -121,17 +130,30 @@ void CFeedbackDlg::FillCharts() {
 }
 
 void CFeedbackDlg::reject() {
-    if (m_fnConfirmExit(this))
+    if (m_eMode == EMode::kSessionComplete || m_fnConfirmExit(this))
         done(IDCANCEL);
 }
 
-bool ShowBlockFeedback(const CQuellixDoc& doc, QWidget* parent) {
+namespace {
+
+// The dialog's result, or IDOK when no block is complete and nothing is shown.
+int RunFeedback(const CQuellixDoc& doc, QWidget* parent, CFeedbackDlg::EMode mode) {
     const std::optional<SBlockStatistics> stats = ComputeBlockStatistics(doc);
     if (!stats)
-        return true;
-    CFeedbackDlg dlg(parent);
+        return IDOK;
+    CFeedbackDlg dlg(parent, mode);
     dlg.m_nBlockIndex = stats->m_nBlockIndex;
     dlg.m_dPercentCorrect = stats->m_dPercentCorrect;
     dlg.m_dReactionTime = stats->m_dReactionTime;
-    return dlg.exec() != IDCANCEL;
+    return dlg.exec();
+}
+
+} // namespace
+
+bool ShowBlockFeedback(const CQuellixDoc& doc, QWidget* parent) {
+    return RunFeedback(doc, parent, CFeedbackDlg::EMode::kBlock) != IDCANCEL;
+}
+
+void ShowSessionComplete(const CQuellixDoc& doc, QWidget* parent) {
+    RunFeedback(doc, parent, CFeedbackDlg::EMode::kSessionComplete);
 }

@@ -11,12 +11,16 @@ class CQuellixDoc;
 class QLabel;
 
 // The progress charts shown after each complete block: accuracy and mean reaction time of up to
-// ten blocks. Continue ends it with IDOK, a confirmed Exit with IDCANCEL.
+// ten blocks. Continue ends it with IDOK, a confirmed Exit with IDCANCEL. After the last block of
+// a run of a given length, it says the session is complete and offers Exit only, which asks
+// nothing: the student has finished.
 class CFeedbackDlg : public CTemplateDialog {
     Q_OBJECT
 
 public:
-    explicit CFeedbackDlg(QWidget* parent = nullptr);
+    enum class EMode { kBlock, kSessionComplete };
+
+    explicit CFeedbackDlg(QWidget* parent = nullptr, EMode mode = EMode::kBlock);
 
     int m_nFirstSlot = 0;
     int m_nLastSlot = kFeedbackSlots - 1; // inclusive
@@ -40,6 +44,7 @@ private:
     void OnInitDialog() override;
     void FillCharts();
 
+    EMode m_eMode;
     SChart m_accuracy;
     SChart m_time;
 };
@@ -47,3 +52,5 @@ private:
 // Shows the last ten complete blocks once at least one is complete. False only when the student
 // confirmed Exit.
 bool ShowBlockFeedback(const CQuellixDoc& doc, QWidget* parent);
+// Shows the last ten complete blocks at the end of the run, with Exit only.
+void ShowSessionComplete(const CQuellixDoc& doc, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "TrialPool.h"
 #include "common/BuildInfo.h"
 #include "common/Language.h"
 
@@ -8,23 +9,30 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 namespace {
+
+// What the options give, before the pool is made of the filters.
+struct SGiven {
+    SCommandLine line;
+    SPoolFilters filters;
+};
 
 struct SOption {
     const char* name;
     const char* valueName;
     const char* description;
-    QString SCommandLine::*value;
-    // The mistake in a given value, or an empty text.
-    QString (*check)(const QString& value);
+    // Takes a given value; the mistake in it, or an empty text.
+    QString (*take)(const QString& value, SGiven& given);
     const char* needs; // another option that must be given with this one, or null
     bool fileName;     // the value names a file: its bytes must come back from the text
 };
 
-QString CheckResultsPath(const QString& path) {
+QString TakeResultsPath(const QString& path, SGiven& given) {
     if (path.isEmpty())
         return CCommandLine::tr("--results needs a file name.");
+    given.line.m_strResults = path;
     return {};
 }
 
@@ -32,20 +40,59 @@ QString CheckResultsPath(const QString& path) {
 constexpr QChar::Category kLineBreaking[] = {QChar::Other_Control, QChar::Separator_Line,
                                              QChar::Separator_Paragraph};
 
-QString CheckStudentName(const QString& name) {
+QString TakeStudentName(const QString& name, SGiven& given) {
     for (const QChar c : name) {
         if (std::find(std::begin(kLineBreaking), std::end(kLineBreaking), c.category()) !=
             std::end(kLineBreaking))
             return CCommandLine::tr("The student name must not contain control characters such "
                                     "as line breaks or tabs.");
     }
+    given.line.m_strStudent = name;
     return {};
 }
 
-QString CheckLanguage(const QString& code) {
+QString TakeLanguage(const QString& code, SGiven& given) {
     if (!SupportedLanguages().contains(code))
         return CCommandLine::tr("Unknown language '%1'. Quellix speaks %2.")
             .arg(code, SupportedLanguages().join(QStringLiteral(", ")));
+    given.line.m_strLanguage = code;
+    return {};
+}
+
+QString TakeTrials(const QString& list, SGiven& given) {
+    given.filters.trials = list;
+    return {};
+}
+
+QString TakeQuestions(const QString& list, SGiven& given) {
+    given.filters.questions = list;
+    return {};
+}
+
+QString TakeMolecules(const QString& list, SGiven& given) {
+    given.filters.molecules = list;
+    return {};
+}
+
+constexpr int kMostBlocks = 1000;
+
+QString TakeBlocks(const QString& text, SGiven& given) {
+    bool ok = false;
+    const int blocks = text.toInt(&ok);
+    if (!ok || blocks < 1 || blocks > kMostBlocks)
+        return CCommandLine::tr("--blocks needs a whole number from 1 to %1, not '%2'.")
+            .arg(QString::number(kMostBlocks), text);
+    given.line.m_nBlocks = blocks;
+    return {};
+}
+
+QString TakeSeed(const QString& text, SGiven& given) {
+    bool ok = false;
+    const std::uint32_t seed = text.toUInt(&ok);
+    if (!ok || text.startsWith(u'+'))
+        return CCommandLine::tr("--seed needs a whole number from 0 to %1, not '%2'.")
+            .arg(QString::number(std::numeric_limits<std::uint32_t>::max()), text);
+    given.line.m_seed = seed;
     return {};
 }
 
@@ -55,15 +102,41 @@ const SOption kOptions[] = {
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Append each answer to <file> as one line of comma-separated values. "
                        "The file is never truncated; a new one starts with a header line."),
-     &SCommandLine::m_strResults, &CheckResultsPath, nullptr, true},
+     &TakeResultsPath, nullptr, true},
     {"student", QT_TRANSLATE_NOOP("CCommandLine", "name"),
      QT_TRANSLATE_NOOP("CCommandLine", "Write <name> in the student column of the results file."),
-     &SCommandLine::m_strStudent, &CheckStudentName, "results", false},
+     &TakeStudentName, "results", false},
     {"language", QT_TRANSLATE_NOOP("CCommandLine", "code"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Speak the language <code>: en, de, es or fr. Without it, the system's "
                        "locale decides."),
-     &SCommandLine::m_strLanguage, &CheckLanguage, nullptr, false},
+     &TakeLanguage, nullptr, false},
+    {"trials", QT_TRANSLATE_NOOP("CCommandLine", "list"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Draw from the trials <list>: indexes and ranges such as 0-45,83, or all "
+                       "(0-84)."),
+     &TakeTrials, nullptr, false},
+    {"questions", QT_TRANSLATE_NOOP("CCommandLine", "list"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Draw only trials that ask the questions <list>: angle, bonded_atoms, "
+                       "hybridization."),
+     &TakeQuestions, nullptr, false},
+    {"molecules", QT_TRANSLATE_NOOP("CCommandLine", "list"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Draw only trials of the molecules <list>, named in English or in the "
+                       "language spoken, in any case, such as Water,Methane,Acetic acid."),
+     &TakeMolecules, nullptr, false},
+    {"blocks", QT_TRANSLATE_NOOP("CCommandLine", "n"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "End the drill after <n> blocks of ten answers (1 to 1000), with a last "
+                       "feedback window."),
+     &TakeBlocks, nullptr, false},
+    {"seed", QT_TRANSLATE_NOOP("CCommandLine", "n"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Draw the same trials and start orientations from the same pool in every "
+                       "run with the same <n> (0 to 4294967295), so that a class gets one "
+                       "sequence. Without it, every run differs."),
+     &TakeSeed, nullptr, false},
 };
 
 // Qt's own options, as its GUI application, widgets and X11 platform take them out of the
@@ -170,7 +243,10 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
 
 CCommandLine::CCommandLine() {
     m_parser.setApplicationDescription(
-        tr("Quellix, a drill in reading the 3D geometry of molecules."));
+        tr("Quellix, a drill in reading the 3D geometry of molecules.") + u'\n' +
+        tr("The drill draws from trials 0-45 when none of --trials, --questions and --molecules "
+           "is given; otherwise from the set of --trials, or from all 85 trials without it, "
+           "keeping only the trials that --questions and --molecules name."));
     m_parser.addOption({{QStringLiteral("h"), kHelp}, tr("Displays this help.")});
     m_parser.addVersionOption();
     for (const SOption& option : kOptions)
@@ -188,7 +264,7 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
     if (!m_parser.positionalArguments().isEmpty())
         return Mistake(tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
 
-    SCommandLine line;
+    SGiven given;
     for (const SOption& option : kOptions) {
         const QString name = QString::fromLatin1(option.name);
         if (!m_parser.isSet(name))
@@ -200,16 +276,19 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (m_parser.values(name).size() > 1)
             return Mistake(tr("--%1 is given more than once.").arg(name));
         const QString value = m_parser.value(name);
-        const QString given = QStringLiteral("--%1=%2").arg(name, value);
-        if (option.fileName && (lossy.contains(value) || lossy.contains(given)))
+        const QString asGiven = QStringLiteral("--%1=%2").arg(name, value);
+        if (option.fileName && (lossy.contains(value) || lossy.contains(asGiven)))
             return Mistake(tr("The file name given with --%1, %2, is not valid in the system's "
                               "character encoding.")
                                .arg(name, value));
-        if (const QString error = option.check(value); !error.isEmpty())
+        if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);
-        line.*option.value = value;
     }
-    return line;
+    STrialPool pool = MakeTrialPool(given.filters);
+    if (!pool.error.isEmpty())
+        return Mistake(pool.error);
+    given.line.m_trialPool = std::move(pool.trials);
+    return given.line;
 }
 
 QString CCommandLine::RequestedLanguage() const {

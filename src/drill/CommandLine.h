@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 // What the command line asks of the program.
 struct SCommandLine {
     enum class EAction { kRun, kHelp, kVersion, kError };
@@ -14,6 +18,9 @@ struct SCommandLine {
     QString m_strResults;  // --results FILE; empty: the answers stay in memory only
     QString m_strStudent;  // --student NAME
     QString m_strLanguage; // --language CODE; empty: the system's locale decides
+    std::vector<int> m_trialPool; // of --trials, --questions, --molecules; empty: the deck's own
+    int m_nBlocks = 0;            // --blocks N; 0: no end
+    std::optional<std::uint32_t> m_seed; // --seed N; none: seeded from the time
 };
 
 // The program's own options. Qt's (-platform, -display, -style, ...) are not among them: the

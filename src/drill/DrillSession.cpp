@@ -9,7 +9,7 @@ CDrillSession::CDrillSession(QObject* parent) : QObject(parent), m_pauseTimer(th
 }
 
 void CDrillSession::NextTrial() {
-    Ask(m_deck.Draw());
+    Ask(m_deck.Draw(m_nTrial));
 }
 
 void CDrillSession::AskTrial(int index) {
@@ -50,11 +50,25 @@ bool CDrillSession::FeedbackDue() const {
     return m_doc.m_nTrialCount % m_doc.m_nBlockLength == 0;
 }
 
+bool CDrillSession::SessionComplete() const {
+    return m_nBlocks > 0 && m_doc.m_nTrialCount + 1 >= m_nBlocks * m_doc.m_nBlockLength;
+}
+
+void CDrillSession::End() {
+    m_ePhase = EPhase::kEnded;
+    emit ended();
+}
+
 void CDrillSession::OnPauseEnd() {
     emit marksCleared();
+    if (SessionComplete()) {
+        if (m_fnSessionComplete)
+            m_fnSessionComplete(m_doc);
+        End();
+        return;
+    }
     if (FeedbackDue() && m_fnBlockFeedback && !m_fnBlockFeedback(m_doc)) {
-        m_ePhase = EPhase::kEnded;
-        emit ended();
+        End();
         return;
     }
     ++m_doc.m_nTrialCount;

@@ -20,7 +20,7 @@ public:
         kWaiting, // no trial asked yet
         kAsking,  // a trial waits for its answer
         kMarking, // the answer is marked; the pause runs
-        kEnded,   // the student chose to leave at a feedback
+        kEnded,   // the student left at a feedback, or the last block is done
     };
 
     static constexpr int kPauseMs = 2000;
@@ -42,6 +42,8 @@ public:
     // The student chose answer button 0 to 3. Ignored unless a trial waits for its answer.
     void Answer(int button);
 
+    // Whether the pause ending now ends the last block of m_nBlocks.
+    bool SessionComplete() const;
     // Whether the pause ending now is followed by the block feedback. The count is still the
     // zero-based number of the answer just given, so feedback comes after the 1st, 11th, 21st,
     // ... answer and never counts the answer that triggered it.
@@ -53,6 +55,10 @@ public:
     // Shows the block feedback when one is due; false when the student chose to exit. Without
     // one, the drill goes on.
     std::function<bool(const CQuellixDoc&)> m_fnBlockFeedback;
+    // Blocks of the run; 0: the drill goes on until the student leaves. After the pause of the
+    // last block's last answer, m_fnSessionComplete shows the last feedback and the drill ends.
+    int m_nBlocks = 0;
+    std::function<void(const CQuellixDoc&)> m_fnSessionComplete;
 
 signals:
     // A trial is asked: build it, pose it at these angles, and let it spin. The response time
@@ -63,7 +69,7 @@ signals:
     // The correct button and the chosen one are marked until marksCleared.
     void marksShown(int correct, int chosen);
     void marksCleared();
-    // The student left at a feedback: the drill is over.
+    // The student left at a feedback, or finished the last block: the drill is over.
     void ended();
 
 private slots:
@@ -71,6 +77,7 @@ private slots:
 
 private:
     void Ask(int index);
+    void End();
 
     CQuellixDoc m_doc;
     CTrialDeck m_deck;

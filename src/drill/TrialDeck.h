@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Random15.h"
-
+#include <cstdint>
+#include <functional>
+#include <random>
 #include <vector>
 
 // How a new trial starts: its angles about the molecule's own x, y and z axes, in degrees.
@@ -11,29 +12,40 @@ struct SStartAngles {
     double z = 0.0;
 };
 
-// The trials the drill draws from, and its random source.
+// Yields 32-bit pseudo-random numbers, as std::mt19937 does.
+using RandomSource = std::function<std::uint32_t()>;
+
+// The trials the drill draws from, and its random source. The mapping from the generator to
+// trials and angles is the deck's own, so that a seed gives the same drill on every machine.
 class CTrialDeck {
 public:
-    // The drill draws from the first trials of the table; the others are shown only through the
-    // trial picker.
+    // Without options the drill draws from the first trials of the table; the others are shown
+    // only through the trial picker.
     static constexpr int kFirstDrillTrial = 0;
     static constexpr int kLastDrillTrial = 45;
 
+    // Trials 0 to 45, the generator seeded from the calendar time.
     CTrialDeck();
-    CTrialDeck(int first, int last);
 
-    int First() const { return m_nFirst; }
-    int Last() const { return m_nLast; }
+    const std::vector<int>& Pool() const { return m_pool; }
+    // pool must not be empty.
+    void SetPool(std::vector<int> pool);
+    void Seed(std::uint32_t seed) { m_generator.seed(seed); }
 
-    // A random trial of the pool: the random number scaled to the pool and rounded.
-    int Draw();
+    // A trial of the pool, each equally likely; never previous again while the pool holds
+    // another trial.
+    int Draw(int previous);
     // A random start orientation, one random number per axis.
     SStartAngles StartAngles();
 
-    // Replaceable so that tests can choose the trial and the start angles.
-    RandomSource m_fnRandom = Random15;
+    // Replaces the deck's generator, so that tests can choose the trials and the angles.
+    RandomSource m_fnRandom;
 
 private:
-    int m_nFirst;
-    int m_nLast;
+    std::uint32_t Next();
+    // Uniform in 0 to n - 1: numbers from the top, uneven part of the range are drawn again.
+    std::uint32_t Below(std::uint32_t n);
+
+    std::vector<int> m_pool;
+    std::mt19937 m_generator;
 };

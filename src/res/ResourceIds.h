@@ -40,6 +40,7 @@ constexpr int IDC_QUESTION = 4162;
 constexpr int IDC_ACCURACY_VALUE_FIRST = 4163;
 constexpr int IDC_TIME_VALUE_FIRST = 4173;
 constexpr int IDC_INSTRUCTIONS_PICTURE = 4183;
+constexpr int IDC_SESSION_COMPLETE = 4184;
 
 // Commands.
 constexpr int ID_VIEW_ZOOM_IN = 32768;

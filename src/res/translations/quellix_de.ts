@@ -133,6 +133,46 @@
         <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>Der mit --%1 angegebene Dateiname, %2, ist in der Zeichenkodierung des Systems ungültig.</translation>
     </message>
+    <message>
+        <source>--blocks needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--blocks braucht eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>--seed braucht eine ganze Zahl von 0 bis %1, nicht &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Draw from the trials &lt;list&gt;: indexes and ranges such as 0-45,83, or all (0-84).</source>
+        <translation>Aus den Aufgaben &lt;Liste&gt; ziehen: Nummern und Bereiche wie 0-45,83, oder all (0-84).</translation>
+    </message>
+    <message>
+        <source>Draw only trials that ask the questions &lt;list&gt;: angle, bonded_atoms, hybridization.</source>
+        <translation>Nur Aufgaben mit den Fragen &lt;Liste&gt; ziehen: angle, bonded_atoms, hybridization.</translation>
+    </message>
+    <message>
+        <source>Draw only trials of the molecules &lt;list&gt;, named in English or in the language spoken, in any case, such as Water,Methane,Acetic acid.</source>
+        <translation>Nur Aufgaben der Moleküle &lt;Liste&gt; ziehen, englisch oder in der gesprochenen Sprache benannt, in beliebiger Schreibung, etwa Water,Methane,Acetic acid.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>End the drill after &lt;n&gt; blocks of ten answers (1 to 1000), with a last feedback window.</source>
+        <translation>Die Übung nach &lt;n&gt; Blöcken zu zehn Antworten beenden (1 bis 1000), mit einem letzten Rückmeldungsfenster.</translation>
+    </message>
+    <message>
+        <source>Draw the same trials and start orientations from the same pool in every run with the same &lt;n&gt; (0 to 4294967295), so that a class gets one sequence. Without it, every run differs.</source>
+        <translation>Bei jedem Lauf mit demselben &lt;n&gt; (0 bis 4294967295) dieselben Aufgaben und Startlagen aus demselben Vorrat ziehen, sodass eine Klasse eine Reihenfolge erhält. Ohne diese Option ist jeder Lauf anders.</translation>
+    </message>
+    <message>
+        <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
+        <translation>Die Übung zieht aus den Aufgaben 0-45, wenn weder --trials noch --questions noch --molecules angegeben ist; sonst aus der Menge von --trials oder ohne sie aus allen 85 Aufgaben und behält nur die Aufgaben, die --questions und --molecules nennen.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>
@@ -179,6 +219,10 @@
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>The session is complete.</source>
+        <translation>Die Sitzung ist abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +363,33 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CTrialPool</name>
+    <message>
+        <source>&apos;%1&apos; in --trials is neither a trial index nor a range such as 0-45.</source>
+        <translation>&apos;%1&apos; in --trials ist weder eine Aufgabennummer noch ein Bereich wie 0-45.</translation>
+    </message>
+    <message>
+        <source>There is no trial %1: the trials run from 0 to %2.</source>
+        <translation>Es gibt keine Aufgabe %1: Die Aufgaben reichen von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The range %1 in --trials runs backwards.</source>
+        <translation>Der Bereich %1 in --trials läuft rückwärts.</translation>
+    </message>
+    <message>
+        <source>Unknown question kind &apos;%1&apos; in --questions. The kinds are %2.</source>
+        <translation>Unbekannte Frageart &apos;%1&apos; in --questions. Die Fragearten sind %2.</translation>
+    </message>
+    <message>
+        <source>Unknown molecule &apos;%1&apos; in --molecules. The molecules are %2.</source>
+        <translation>Unbekanntes Molekül &apos;%1&apos; in --molecules. Die Moleküle sind %2.</translation>
+    </message>
+    <message>
+        <source>No trial matches all of %1: the pool is empty.</source>
+        <translation>Keine Aufgabe passt zu allen von %1: Der Vorrat ist leer.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,46 @@
         <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>El nombre de archivo indicado con --%1, %2, no es válido en la codificación de caracteres del sistema.</translation>
     </message>
+    <message>
+        <source>--blocks needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--blocks necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>--seed necesita un número entero de 0 a %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>Draw from the trials &lt;list&gt;: indexes and ranges such as 0-45,83, or all (0-84).</source>
+        <translation>Sacar de las pruebas &lt;lista&gt;: índices y rangos como 0-45,83, o all (0-84).</translation>
+    </message>
+    <message>
+        <source>Draw only trials that ask the questions &lt;list&gt;: angle, bonded_atoms, hybridization.</source>
+        <translation>Sacar solo pruebas con las preguntas &lt;lista&gt;: angle, bonded_atoms, hybridization.</translation>
+    </message>
+    <message>
+        <source>Draw only trials of the molecules &lt;list&gt;, named in English or in the language spoken, in any case, such as Water,Methane,Acetic acid.</source>
+        <translation>Sacar solo pruebas de las moléculas &lt;lista&gt;, con su nombre en inglés o en el idioma hablado, en mayúsculas o minúsculas, como Water,Methane,Acetic acid.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>End the drill after &lt;n&gt; blocks of ten answers (1 to 1000), with a last feedback window.</source>
+        <translation>Terminar el ejercicio tras &lt;n&gt; bloques de diez respuestas (de 1 a 1000), con una última ventana de resultados.</translation>
+    </message>
+    <message>
+        <source>Draw the same trials and start orientations from the same pool in every run with the same &lt;n&gt; (0 to 4294967295), so that a class gets one sequence. Without it, every run differs.</source>
+        <translation>Sacar las mismas pruebas y orientaciones iniciales del mismo conjunto en cada ejecución con el mismo &lt;n&gt; (de 0 a 4294967295), para que toda una clase reciba una misma secuencia. Sin esta opción, cada ejecución es distinta.</translation>
+    </message>
+    <message>
+        <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
+        <translation>El ejercicio saca de las pruebas 0-45 si no se da ninguna de --trials, --questions y --molecules; si no, del conjunto de --trials, o sin ella de las 85 pruebas, y conserva solo las pruebas que nombran --questions y --molecules.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>
@@ -179,6 +219,10 @@
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>The session is complete.</source>
+        <translation>La sesión ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +363,33 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CTrialPool</name>
+    <message>
+        <source>&apos;%1&apos; in --trials is neither a trial index nor a range such as 0-45.</source>
+        <translation>&apos;%1&apos; en --trials no es ni un índice de prueba ni un rango como 0-45.</translation>
+    </message>
+    <message>
+        <source>There is no trial %1: the trials run from 0 to %2.</source>
+        <translation>No existe la prueba %1: las pruebas van de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The range %1 in --trials runs backwards.</source>
+        <translation>El rango %1 en --trials va hacia atrás.</translation>
+    </message>
+    <message>
+        <source>Unknown question kind &apos;%1&apos; in --questions. The kinds are %2.</source>
+        <translation>Tipo de pregunta desconocido &apos;%1&apos; en --questions. Los tipos son %2.</translation>
+    </message>
+    <message>
+        <source>Unknown molecule &apos;%1&apos; in --molecules. The molecules are %2.</source>
+        <translation>Molécula desconocida &apos;%1&apos; en --molecules. Las moléculas son %2.</translation>
+    </message>
+    <message>
+        <source>No trial matches all of %1: the pool is empty.</source>
+        <translation>Ninguna prueba cumple todas las opciones %1: el conjunto está vacío.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,46 @@
         <source>The file name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>Le nom de fichier donné avec --%1, %2, n’est pas valide dans le codage de caractères du système.</translation>
     </message>
+    <message>
+        <source>--blocks needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--blocks demande un nombre entier de 1 à %1, et non &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>--seed demande un nombre entier de 0 à %1, et non &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>Draw from the trials &lt;list&gt;: indexes and ranges such as 0-45,83, or all (0-84).</source>
+        <translation>Tirer parmi les exercices &lt;liste&gt;&#xa0;: numéros et plages comme 0-45,83, ou all (0-84).</translation>
+    </message>
+    <message>
+        <source>Draw only trials that ask the questions &lt;list&gt;: angle, bonded_atoms, hybridization.</source>
+        <translation>Ne tirer que les exercices posant les questions &lt;liste&gt;&#xa0;: angle, bonded_atoms, hybridization.</translation>
+    </message>
+    <message>
+        <source>Draw only trials of the molecules &lt;list&gt;, named in English or in the language spoken, in any case, such as Water,Methane,Acetic acid.</source>
+        <translation>Ne tirer que les exercices des molécules &lt;liste&gt;, nommées en anglais ou dans la langue parlée, en majuscules ou minuscules, comme Water,Methane,Acetic acid.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>End the drill after &lt;n&gt; blocks of ten answers (1 to 1000), with a last feedback window.</source>
+        <translation>Terminer l&apos;exercice après &lt;n&gt; blocs de dix réponses (de 1 à 1000), avec une dernière fenêtre de bilan.</translation>
+    </message>
+    <message>
+        <source>Draw the same trials and start orientations from the same pool in every run with the same &lt;n&gt; (0 to 4294967295), so that a class gets one sequence. Without it, every run differs.</source>
+        <translation>Tirer les mêmes exercices et orientations de départ du même ensemble à chaque lancement avec le même &lt;n&gt; (de 0 à 4294967295), pour qu&apos;une classe entière ait la même suite. Sans cette option, chaque lancement diffère.</translation>
+    </message>
+    <message>
+        <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
+        <translation>L&apos;exercice tire parmi les exercices 0-45 si aucune des options --trials, --questions et --molecules n&apos;est donnée&#xa0;; sinon parmi l&apos;ensemble de --trials, ou sans elle parmi les 85 exercices, en ne gardant que les exercices que nomment --questions et --molecules.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedbackDlg</name>
@@ -179,6 +219,10 @@
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>The session is complete.</source>
+        <translation>La séance est terminée.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +363,33 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CTrialPool</name>
+    <message>
+        <source>&apos;%1&apos; in --trials is neither a trial index nor a range such as 0-45.</source>
+        <translation>&apos;%1&apos; dans --trials n&apos;est ni un numéro d&apos;exercice ni une plage comme 0-45.</translation>
+    </message>
+    <message>
+        <source>There is no trial %1: the trials run from 0 to %2.</source>
+        <translation>Il n&apos;y a pas d&apos;exercice %1&#xa0;: les exercices vont de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The range %1 in --trials runs backwards.</source>
+        <translation>La plage %1 dans --trials va à rebours.</translation>
+    </message>
+    <message>
+        <source>Unknown question kind &apos;%1&apos; in --questions. The kinds are %2.</source>
+        <translation>Type de question inconnu &apos;%1&apos; dans --questions. Les types sont %2.</translation>
+    </message>
+    <message>
+        <source>Unknown molecule &apos;%1&apos; in --molecules. The molecules are %2.</source>
+        <translation>Molécule inconnue &apos;%1&apos; dans --molecules. Les molécules sont %2.</translation>
+    </message>
+    <message>
+        <source>No trial matches all of %1: the pool is empty.</source>
+        <translation>Aucun exercice ne correspond à toutes les options %1&#xa0;: l&apos;ensemble est vide.</translation>
     </message>
 </context>
 <context>
