@@ -13,13 +13,6 @@ namespace {
 
 using Pool = std::vector<int>;
 
-Pool Span(int first, int last) {
-    Pool trials;
-    for (int i = first; i <= last; ++i)
-        trials.push_back(i);
-    return trials;
-}
-
 // A random source that yields these numbers in turn.
 RandomSource Numbers(QList<std::uint32_t> numbers) {
     return [numbers, next = qsizetype(0)]() mutable { return numbers.at(next++ % numbers.size()); };
@@ -185,7 +178,7 @@ private slots:
         QTest::addColumn<QList<std::uint32_t>>("numbers");
         QTest::addColumn<int>("trial");
 
-        const Pool drill = Span(0, 45);
+        const Pool drill = TrialSpan(0, 45);
         // 2^32 = 46 * 93368854 + 12: the top 12 numbers would favour trials 0 to 11.
         const std::uint32_t lastEven = 46u * 93368854u - 1u;
         QTest::newRow("first") << drill << -1 << QList<std::uint32_t>{0} << 0;
@@ -229,9 +222,9 @@ private slots:
     // deviations of 14.6 short.
     void drawsAreEven_data() {
         QTest::addColumn<Pool>("pool");
-        QTest::newRow("0-45") << Span(0, 45);
-        QTest::newRow("46-84") << Span(46, 84);
-        QTest::newRow("all") << Span(0, 84);
+        QTest::newRow("0-45") << TrialSpan(0, 45);
+        QTest::newRow("46-84") << TrialSpan(46, 84);
+        QTest::newRow("all") << TrialSpan(0, 84);
         QTest::newRow("a scattered set") << Pool{3, 17, 40, 66, 83};
         QTest::newRow("two") << Pool{83, 84};
         QTest::newRow("one") << Pool{84};
@@ -269,7 +262,7 @@ private slots:
     void seedRepeatsTheDrill() {
         const auto run = [](std::uint32_t seed) {
             CDrillSession session;
-            session.Deck().SetPool(Span(46, 84));
+            session.Deck().SetPool(TrialSpan(46, 84));
             session.Deck().Seed(seed);
             QList<QList<double>> drill;
             QObject::connect(&session, &CDrillSession::trialAsked,

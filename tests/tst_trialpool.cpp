@@ -14,13 +14,6 @@ namespace {
 using Pool = std::vector<int>;
 using Filter = std::optional<QString>;
 
-Pool Span(int first, int last) {
-    Pool trials;
-    for (int i = first; i <= last; ++i)
-        trials.push_back(i);
-    return trials;
-}
-
 // The trials asking one kind: 0 angle, 1 bonded atoms, 2 hybridization.
 Pool OfKind(int kind, int first = 0, int last = kTrialCount - 1) {
     Pool trials;
@@ -59,13 +52,13 @@ private slots:
 
         const QString en = QStringLiteral("en");
         const Filter none;
-        QTest::newRow("no filter: trials 0-45") << en << none << none << none << Span(0, 45);
+        QTest::newRow("no filter: trials 0-45") << en << none << none << none << TrialSpan(0, 45);
         QTest::newRow("one index") << en << Filter("83") << none << none << Pool{83};
         QTest::newRow("indexes, ranges and overlaps, unordered")
             << en << Filter("83, 40-44,0-2,1,42-46") << none << none
             << Pool{0, 1, 2, 40, 41, 42, 43, 44, 45, 46, 83};
         QTest::newRow("a range of one") << en << Filter("84-84") << none << none << Pool{84};
-        QTest::newRow("all") << en << Filter("all") << none << none << Span(0, 84);
+        QTest::newRow("all") << en << Filter("all") << none << none << TrialSpan(0, 84);
         QTest::newRow("a kind starts from all 85")
             << en << none << Filter("angle") << none << OfKind(0);
         Pool atomsAndHybridization = OfKind(1);
@@ -84,7 +77,7 @@ private slots:
             << en << none << none << Filter("3,4-dimethyl-1-pentene,Water")
             << Pool{0, 1, 2, 3, 83, 84};
         QTest::newRow("a name shared by two models")
-            << en << none << none << Filter("Acetone") << Span(10, 15);
+            << en << none << none << Filter("Acetone") << TrialSpan(10, 15);
         QTest::newRow("molecules in German")
             << QStringLiteral("de") << none << none << Filter("wasser,3,4-Dimethylpent-1-en")
             << Pool{0, 1, 2, 3, 83, 84};

@@ -143,16 +143,17 @@ void CControlView::OnAnswer(int buttonIndex) {
 
 void CControlView::ShowMarks(int correct, int chosen) {
     EnableButtons(false);
-    m_buttons.at(static_cast<std::size_t>(correct))->m_nMark = kMarkedCorrect;
-    if (chosen != correct)
-        m_buttons.at(static_cast<std::size_t>(chosen))->m_nMark = kMarkedWrong;
+    CRoundButton* right = m_buttons.at(static_cast<std::size_t>(correct));
+    CRoundButton* picked = m_buttons.at(static_cast<std::size_t>(chosen));
     // At once: the pause is the student's only look at the marks.
-    for (CRoundButton* button : m_buttons)
-        button->repaint();
+    right->m_nMark = kMarkedCorrect;
+    right->repaint();
+    if (picked != right) {
+        picked->m_nMark = kMarkedWrong;
+        picked->repaint();
+    }
     // In a short pane the green mark could be out of sight while the red one shows.
-    const QRect marks = m_buttons.at(static_cast<std::size_t>(correct))
-                            ->geometry()
-                            .united(m_buttons.at(static_cast<std::size_t>(chosen))->geometry());
+    const QRect marks = right->geometry().united(picked->geometry());
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(
         ScrollShowing(bar->value(), viewport()->height(), marks.top(), marks.bottom() + 1));
