@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,17 +25,29 @@ inline QStringList LayoutFaults(const QWidget* window) {
                    ? QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")))
                    : label->text();
     };
+    // A window too large for its screen shows its controls in a scroll area: they lie within
+    // the area's contents, which scroll (and the contents lie within themselves).
+    const auto container = [window](const QWidget* control) {
+        for (const QWidget* up = control; up != window; up = up->parentWidget()) {
+            const auto* area = qobject_cast<const QScrollArea*>(
+                up->parentWidget() ? up->parentWidget()->parentWidget() : nullptr);
+            if (area && area->widget() == up)
+                return up;
+        }
+        return window;
+    };
     QStringList faults;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     for (const QWidget* control : controls) {
         if (!control->isVisibleTo(window))
             continue;
-        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
-        if (!window->rect().contains(inWindow))
+        const QWidget* within = container(control);
+        const QRect inWindow(control->mapTo(within, QPoint(0, 0)), control->size());
+        if (!within->rect().contains(inWindow))
             faults << name(control) + QStringLiteral(": outside the window");
-        if (control->parentWidget() == window) {
+        if (control->parentWidget() == within) {
             for (const QWidget* other : controls) {
-                if (other != control && other->parentWidget() == window &&
+                if (other != control && other->parentWidget() == within &&
                     other->isVisibleTo(window) && other->geometry().intersects(control->geometry()))
                     faults << name(control) + QStringLiteral(": over ") + name(other);
             }

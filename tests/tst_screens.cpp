@@ -276,7 +276,8 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTRY_VERIFY2(FramedOnScreen(dialog.get()), qPrintable(Describe(Frame(dialog.get()))));
-        QCOMPARE(LayoutFaults(dialog.get()), QStringList());
+        const QStringList faults = LayoutFaults(dialog.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         Save(Screenshot(dialog.get()),
              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
@@ -360,27 +361,46 @@ class TestScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    // The desktop's fonts at 150 % (QT_FONT_DPI=144), for students who need larger text.
     void screen_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("scale");
-        QTest::newRow("1024x600") << QSize(1024, 600) << "1";
-        QTest::newRow("1280x720") << QSize(1280, 720) << "1";
-        QTest::newRow("1366x768") << QSize(1366, 768) << "1";
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << "1";
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << "1";
-        QTest::newRow("2560x1600@2") << QSize(2560, 1600) << "2";
-        QTest::newRow("1920x1080@1.25") << QSize(1920, 1080) << "1.25";
-        QTest::newRow("1920x1080@1.5") << QSize(1920, 1080) << "1.5";
+        QTest::addColumn<QString>("fontDpi");
+        QTest::newRow("1024x600") << QSize(1024, 600) << "1"
+                                  << "";
+        QTest::newRow("1280x720") << QSize(1280, 720) << "1"
+                                  << "";
+        QTest::newRow("1366x768") << QSize(1366, 768) << "1"
+                                  << "";
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << "1"
+                                   << "";
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << "1"
+                                   << "";
+        QTest::newRow("2560x1600@2") << QSize(2560, 1600) << "2"
+                                     << "";
+        QTest::newRow("1920x1080@1.25") << QSize(1920, 1080) << "1.25"
+                                        << "";
+        QTest::newRow("1920x1080@1.5") << QSize(1920, 1080) << "1.5"
+                                       << "";
+        QTest::newRow("1366x768 fonts 150%") << QSize(1366, 768) << "1"
+                                             << "144";
+        QTest::newRow("1920x1080 fonts 150%") << QSize(1920, 1080) << "1"
+                                              << "144";
     }
     void screen() {
         QFETCH(QSize, size);
         QFETCH(QString, scale);
+        QFETCH(QString, fontDpi);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kRowVariable), QString::fromLatin1(QTest::currentDataTag()));
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        if (fontDpi.isEmpty())
+            env.remove(QStringLiteral("QT_FONT_DPI"));
+        else
+            env.insert(QStringLiteral("QT_FONT_DPI"), fontDpi);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QStringLiteral("xvfb-run"),

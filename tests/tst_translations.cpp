@@ -46,17 +46,20 @@ QString Context(const QString& key) {
 // Shift. Ctrl and the others come from the menus' translated texts.
 const std::map<QString, QStringList> kKeysWithoutMenu{
     {QStringLiteral("de"),
-     {QStringLiteral("Einfg"), QStringLiteral("Entf"), QStringLiteral("Umschalt")}},
+     {QStringLiteral("Einfg"), QStringLiteral("Entf"), QStringLiteral("Umschalt"),
+      QStringLiteral("Leertaste")}},
     {QStringLiteral("es"),
-     {QStringLiteral("Insert"), QStringLiteral("Supr"), QStringLiteral("Mayús")}},
+     {QStringLiteral("Insert"), QStringLiteral("Supr"), QStringLiteral("Mayús"),
+      QStringLiteral("Espacio")}},
     {QStringLiteral("fr"),
-     {QStringLiteral("Inser"), QStringLiteral("Suppr"), QStringLiteral("Maj")}},
+     {QStringLiteral("Inser"), QStringLiteral("Suppr"), QStringLiteral("Maj"),
+      QStringLiteral("Espace")}},
 };
 // Keys labelled alike everywhere.
 const QStringList kKeysOfEveryLanguage{
-    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-    QStringLiteral("4"), QStringLiteral("←"), QStringLiteral("→"),
-    QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("F12")};
+    QStringLiteral("1"),   QStringLiteral("2"),   QStringLiteral("3"),  QStringLiteral("4"),
+    QStringLiteral("←"),   QStringLiteral("→"),   QStringLiteral("↑"),  QStringLiteral("↓"),
+    QStringLiteral("F12"), QStringLiteral("Tab"), QStringLiteral("Alt")};
 
 const QString kNoBreakSpaces = QStringLiteral("\\x{00a0}\\x{202f}");
 
@@ -272,8 +275,10 @@ private slots:
             const QString source = Source(it.key());
             QVERIFY2(shipped.contains(it.key()), qPrintable(QStringLiteral("missing: ") + source));
             const STsMessage& message = shipped[it.key()];
-            QVERIFY2(message.type.isEmpty(), qPrintable(message.type + QStringLiteral(": ") + source));
-            QVERIFY2(!message.translation.isEmpty(), qPrintable(QStringLiteral("empty: ") + source));
+            QVERIFY2(message.type.isEmpty(),
+                     qPrintable(message.type + QStringLiteral(": ") + source));
+            QVERIFY2(!message.translation.isEmpty(),
+                     qPrintable(QStringLiteral("empty: ") + source));
         }
         for (auto it = shipped.cbegin(); it != shipped.cend(); ++it)
             QVERIFY2(m_extracted.contains(it.key()),
@@ -288,9 +293,10 @@ private slots:
         for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
             const QString source = Source(it.key());
             for (const SKept& kept : kKept)
-                QVERIFY2(
-                    Matches(kept.pattern, source) == Matches(kept.pattern, it.value().translation),
-                    qPrintable(QString::fromLatin1(kept.what) + QStringLiteral(": ") + it.value().translation));
+                QVERIFY2(Matches(kept.pattern, source) ==
+                             Matches(kept.pattern, it.value().translation),
+                         qPrintable(QString::fromLatin1(kept.what) + QStringLiteral(": ") +
+                                    it.value().translation));
         }
     }
 };

@@ -15,6 +15,7 @@ quellix_packages=(
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     tesseract-ocr tesseract-ocr-deu
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 # One of the project's lists (cmake/QuellixLists.cmake), one item per word.

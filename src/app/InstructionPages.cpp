@@ -23,7 +23,11 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "button you should have clicked will turn green. After a couple of seconds another "
          "molecule and question will appear.\n\n"
          "Click the Next button to continue.\n\n"),
-     u"Data/Instructions/Instructions1.png", false, 1, kStartDrill},
+     u"Data/Instructions/Instructions1.png",
+     QX_TRANSLATE_NOOP("InstructionPages",
+                       "The Quellix window: a turning molecule on the left; on the right its name, "
+                       "the question and four round answer buttons."),
+     false, 1, kStartDrill},
     {QX_TRANSLATE_NOOP("InstructionPages", "Example One"),
      QX_TRANSLATE_NOOP(
          "InstructionPages",
@@ -36,7 +40,11 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "The buttons below the question will be labeled with the possible answers: 90°, 109°, "
          "120°, 180°. In this case the correct answer is 109°.\n\n"
          "Click the Next button to continue.\n\n"),
-     u"Data/Instructions/Instructions2.png", true, 2, 0},
+     u"Data/Instructions/Instructions2.png",
+     QX_TRANSLATE_NOOP(
+         "InstructionPages",
+         "An ammonia molecule: two of its N–H bonds are drawn in white, the third in red."),
+     true, 2, 0},
     {QX_TRANSLATE_NOOP("InstructionPages", "Example Two"),
      QX_TRANSLATE_NOOP(
          "InstructionPages",
@@ -50,7 +58,11 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "sp3, sp2, sp, p. In this case the correct answer is either 4 or sp3, depending on the "
          "question.\n\n"
          "Click the Next button to continue.\n\n"),
-     u"Data/Instructions/Instructions3.png", true, 3, 1},
+     u"Data/Instructions/Instructions3.png",
+     QX_TRANSLATE_NOOP("InstructionPages",
+                       "A methane molecule: its four C–H bonds are drawn in red, and the carbon "
+                       "atom lies inside a white wire-frame sphere."),
+     true, 3, 1},
     {QX_TRANSLATE_NOOP("InstructionPages", "Feedback"),
      QX_TRANSLATE_NOOP(
          "InstructionPages",
@@ -62,7 +74,11 @@ const std::array<SInstructionPage, kInstructionPageCount> kPages{{
          "block of questions. If you wish to stop testing and exit the Quellix program, click the "
          "Exit button.\n\n"
          "Click the Next button to start.\n\n"),
-     u"Data/Instructions/Instructions4.png", true, kStartDrill, 2},
+     u"Data/Instructions/Instructions4.png",
+     QX_TRANSLATE_NOOP("InstructionPages",
+                       "The feedback window: bar charts of the percentage of correct answers and "
+                       "of the mean reaction time, block by block."),
+     true, kStartDrill, 2},
 }};
 
 } // namespace
@@ -85,6 +101,7 @@ bool RunInstructionSequence(QWidget* owner, const QString& pictureDir,
         dlg.m_strTitle = Translate("InstructionPages", page.title);
         dlg.m_strText = Translate("InstructionPages", page.text);
         dlg.m_strPicturePath = LocalizedFile(pictureDir, QString::fromUtf16(page.picture));
+        dlg.m_strPictureText = Translate("InstructionPages", page.pictureText);
         dlg.m_bShowBack = page.showBack;
         switch (run(dlg)) {
         case IDC_INSTRUCTIONS_NEXT:

@@ -10,8 +10,9 @@ class QWidget;
 // One page of the instructions that precede the drill.
 struct SInstructionPage {
     const char16_t* title;
-    const char16_t* text;    // paragraphs, each followed by a blank line
-    const char16_t* picture; // relative to the program's data folder
+    const char16_t* text;        // paragraphs, each followed by a blank line
+    const char16_t* picture;     // relative to the program's data folder
+    const char16_t* pictureText; // what the picture shows, for a screen reader
     bool showBack;
     int nextPage;  // after Next
     int otherPage; // after Back, Esc or the close box

@@ -31,6 +31,7 @@
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -237,6 +238,8 @@ void CMainFrame::CreateStatusBar() {
     // The idle text is a normal widget: hover prompts cover it while they show.
     auto* idle = new QLabel(tr("For Help, press F1."), statusBar());
     statusBar()->addWidget(idle, 1);
+    if (auto* grip = statusBar()->findChild<QSizeGrip*>())
+        grip->setAccessibleName(tr("Resize the window"));
 }
 
 void CMainFrame::OnSize(int cx) {

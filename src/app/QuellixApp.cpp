@@ -1,5 +1,6 @@
 #include "QuellixApp.h"
 
+#include "AccessibleRoles.h"
 #include "InstructionPages.h"
 #include "MainFrame.h"
 #include "TerminationSignals.h"
@@ -29,6 +30,7 @@ QString ShownPath(const CResultsWriter& results) {
 CQuellixApp::CQuellixApp(const SCommandLine& commandLine)
     : m_fnMessage(&ShowQuellixMessage), m_commandLine(commandLine) {
     InitQuellixResources();
+    InstallAccessibleRoles();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brackwater.Quellix"));

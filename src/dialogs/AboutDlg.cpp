@@ -67,6 +67,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setGeometry(units.X(7), units.Y(7), kIconPixels, kIconPixels);
     icon->setPixmap(QApplication::windowIcon().pixmap(kIconPixels));
+    icon->setAccessibleName(tr("Quellix icon"));
 
     for (const SAboutText& text : kTexts)
         CreateStatic(this, units, text.dlu,

@@ -47,6 +47,7 @@ void CInstructionsDlg::OnInitDialog() {
         button->setEnabled(shown);
     }
     m_pPicture->Load(m_strPicturePath);
+    m_pPicture->setAccessibleName(m_strPictureText);
     (m_bShowNext ? m_pNext : m_pExit)->setFocus();
 
     CentreOnScreen();

@@ -20,6 +20,7 @@ public:
     QString m_strTitle;
     QString m_strText;
     QString m_strPicturePath;
+    QString m_strPictureText; // the picture's name for a screen reader
     bool m_bShowBack = true;
     bool m_bShowNext = true;
 

@@ -4,7 +4,7 @@
 
 // A dialog built from a template. OnInitDialog runs once, just before the dialog first shows, so
 // that it sees the members its caller set after construction. Esc and the close box end it with
-// IDCANCEL.
+// IDCANCEL. A template larger than the screen scrolls.
 class CTemplateDialog : public QDialog {
     Q_OBJECT
 
@@ -20,5 +20,7 @@ protected:
     virtual void OnInitDialog() {}
 
 private:
+    void FitScreen();
+
     bool m_bInitialised = false;
 };

@@ -43,6 +43,15 @@ int ScrollShowing(int value, int viewport, int top, int bottom) {
     return std::clamp(value, bottom - viewport, top);
 }
 
+// What a screen reader says of a button besides its label: its key, and after an answer its mark.
+// Indexed by [is the correct answer][is the student's answer].
+constexpr const char* kButtonDescriptions[2][2] = {
+    {QT_TRANSLATE_NOOP("CControlView", "Key %1"),
+     QT_TRANSLATE_NOOP("CControlView", "Key %1, your answer, wrong")},
+    {QT_TRANSLATE_NOOP("CControlView", "Key %1, correct"),
+     QT_TRANSLATE_NOOP("CControlView", "Key %1, your answer, correct")},
+};
+
 } // namespace
 
 CControlView::CControlView(CDrillSession& session, QWidget* parent)
@@ -68,9 +77,11 @@ CControlView::CControlView(CDrillSession& session, QWidget* parent)
         button->setGeometry(units.Rect(kButtonX, kButtonY[i], kButtonWidth, kButtonHeight));
         button->setFocusPolicy(kButtonFocus);
         button->PreSubclassWindow();
+        button->setToolTip(tr("Press %1 to give this answer").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { OnAnswer(i); });
         m_buttons[i] = button;
     }
+    DescribeButtons(-1, -1);
     m_btnAnswer1 = m_buttons[0];
     m_btnAnswer2 = m_buttons[1];
     m_btnAnswer3 = m_buttons[2];
@@ -141,8 +152,18 @@ void CControlView::OnAnswer(int buttonIndex) {
     m_session.Answer(buttonIndex);
 }
 
+void CControlView::DescribeButtons(int correct, int chosen) {
+    for (int i = 0; i < 4; ++i) {
+        const QString text = tr(kButtonDescriptions[i == correct][i == chosen]).arg(i + 1);
+        // Each change is announced: only the marked buttons' texts change.
+        if (m_buttons[i]->accessibleDescription() != text)
+            m_buttons[i]->setAccessibleDescription(text);
+    }
+}
+
 void CControlView::ShowMarks(int correct, int chosen) {
     EnableButtons(false);
+    DescribeButtons(correct, chosen);
     CRoundButton* right = m_buttons.at(static_cast<std::size_t>(correct));
     CRoundButton* picked = m_buttons.at(static_cast<std::size_t>(chosen));
     // At once: the pause is the student's only look at the marks.
@@ -160,6 +181,7 @@ void CControlView::ShowMarks(int correct, int chosen) {
 }
 
 void CControlView::ClearMarks() {
+    DescribeButtons(-1, -1);
     for (CRoundButton* button : m_buttons) {
         if (button->m_nMark != kUnmarked) {
             button->m_nMark = kUnmarked;

@@ -54,6 +54,8 @@ private:
     void SetQuestion(int kind);
     void ShowMarks(int correct, int chosen);
     void ClearMarks();
+    // -1 for none.
+    void DescribeButtons(int correct, int chosen);
     void EnableButtons(bool enable);
 
     CDrillSession& m_session;

@@ -1,5 +1,7 @@
 #include "MoleculeView.h"
 
+#include "SceneDescription.h"
+
 #include "GlyphLists.h"
 #include "SceneRenderer.h"
 #include "trials/TrialTable.h"
@@ -107,6 +109,8 @@ void CMoleculeView::BuildTrial(int index) {
     BuildTrialScene(index, m_molecule, m_pQuestionPane);
     m_molecule.Center();
     m_molecule.Normalize();
+    setAccessibleName(SceneAccessibleName(index));
+    setAccessibleDescription(SceneAccessibleDescription(m_molecule));
 }
 
 void CMoleculeView::SetStart(const SStartAngles& start) {

@@ -39,6 +39,10 @@
         <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
         <translation>Copyright © Die Quellix-Entwickler. Bereitgestellt wie besehen, ohne jede Gewährleistung.</translation>
     </message>
+    <message>
+        <source>Quellix icon</source>
+        <translation>Quellix-Symbol</translation>
+    </message>
 </context>
 <context>
     <name>CAppendFile</name>
@@ -175,6 +179,29 @@
     </message>
 </context>
 <context>
+    <name>CControlView</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, wrong</source>
+        <translation>Taste %1, Ihre Antwort, falsch</translation>
+    </message>
+    <message>
+        <source>Key %1, correct</source>
+        <translation>Taste %1, richtig</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, correct</source>
+        <translation>Taste %1, Ihre Antwort, richtig</translation>
+    </message>
+    <message>
+        <source>Press %1 to give this answer</source>
+        <translation>Drücken Sie %1, um diese Antwort zu geben</translation>
+    </message>
+</context>
+<context>
     <name>CFeedbackDlg</name>
     <message>
         <source>Accuracy (percent correct)</source>
@@ -224,6 +251,18 @@
         <source>The session is complete.</source>
         <translation>Die Sitzung ist abgeschlossen.</translation>
     </message>
+    <message>
+        <source>No block</source>
+        <translation>Kein Block</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 % correct</source>
+        <translation>Block %1: %2&#xa0;% richtig</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 seconds</source>
+        <translation>Block %1: %2 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -262,6 +301,10 @@
         <source>The help page %1 could not be opened: no program to show web pages was found.</source>
         <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von Webseiten gefunden.</translation>
     </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Fenstergröße ändern</translation>
+    </message>
 </context>
 <context>
     <name>CMoleculeView</name>
@@ -280,6 +323,22 @@
     <message>
         <source>wglMakeCurrent() failed.</source>
         <translation>wglMakeCurrent() ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Marked: the atom %1.</source>
+        <translation>Markiert: das Atom %1.</translation>
+    </message>
+    <message>
+        <source>Marked: the bonds %1 and %2.</source>
+        <translation>Markiert: die Bindungen %1 und %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 atoms: %2.</source>
+        <translation>%1 Atome: %2.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +686,22 @@ Wenn Sie die Übersicht gelesen haben, klicken Sie auf „Fortsetzen“, um eine
 Klicken Sie auf „Weiter“, um zu beginnen.
 
 </translation>
+    </message>
+    <message>
+        <source>The Quellix window: a turning molecule on the left; on the right its name, the question and four round answer buttons.</source>
+        <translation>Das Quellix-Fenster: links ein sich drehendes Molekül; rechts sein Name, die Frage und vier runde Antwortknöpfe.</translation>
+    </message>
+    <message>
+        <source>An ammonia molecule: two of its N–H bonds are drawn in white, the third in red.</source>
+        <translation>Ein Ammoniakmolekül: Zwei seiner N–H-Bindungen sind weiß dargestellt, die dritte rot.</translation>
+    </message>
+    <message>
+        <source>A methane molecule: its four C–H bonds are drawn in red, and the carbon atom lies inside a white wire-frame sphere.</source>
+        <translation>Ein Methanmolekül: Seine vier C–H-Bindungen sind rot dargestellt, und das Kohlenstoffatom ist von einer weißen Drahtgitterkugel umgeben.</translation>
+    </message>
+    <message>
+        <source>The feedback window: bar charts of the percentage of correct answers and of the mean reaction time, block by block.</source>
+        <translation>Das Fenster „Rückmeldung“: Balkendiagramme des Anteils richtiger Antworten und der mittleren Reaktionszeit, Block für Block.</translation>
     </message>
 </context>
 <context>

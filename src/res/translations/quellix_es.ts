@@ -39,6 +39,10 @@
         <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
         <translation>Copyright © Los desarrolladores de Quellix. Se ofrece tal cual, sin ninguna garantía.</translation>
     </message>
+    <message>
+        <source>Quellix icon</source>
+        <translation>Icono de Quellix</translation>
+    </message>
 </context>
 <context>
     <name>CAppendFile</name>
@@ -175,6 +179,29 @@
     </message>
 </context>
 <context>
+    <name>CControlView</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, wrong</source>
+        <translation>Tecla %1, su respuesta, incorrecta</translation>
+    </message>
+    <message>
+        <source>Key %1, correct</source>
+        <translation>Tecla %1, correcta</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, correct</source>
+        <translation>Tecla %1, su respuesta, correcta</translation>
+    </message>
+    <message>
+        <source>Press %1 to give this answer</source>
+        <translation>Pulse %1 para dar esta respuesta</translation>
+    </message>
+</context>
+<context>
     <name>CFeedbackDlg</name>
     <message>
         <source>Accuracy (percent correct)</source>
@@ -224,6 +251,18 @@
         <source>The session is complete.</source>
         <translation>La sesión ha terminado.</translation>
     </message>
+    <message>
+        <source>No block</source>
+        <translation>Ningún bloque</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 % correct</source>
+        <translation>Bloque %1: %2&#xa0;% de aciertos</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 seconds</source>
+        <translation>Bloque %1: %2 segundos</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -262,6 +301,10 @@
         <source>The help page %1 could not be opened: no program to show web pages was found.</source>
         <translation>No se pudo abrir la página de ayuda %1: no se encontró ningún programa para mostrar páginas web.</translation>
     </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Cambiar el tamaño de la ventana</translation>
+    </message>
 </context>
 <context>
     <name>CMoleculeView</name>
@@ -280,6 +323,22 @@
     <message>
         <source>wglMakeCurrent() failed.</source>
         <translation>Error en wglMakeCurrent().</translation>
+    </message>
+    <message>
+        <source>Marked: the atom %1.</source>
+        <translation>Marcado: el átomo %1.</translation>
+    </message>
+    <message>
+        <source>Marked: the bonds %1 and %2.</source>
+        <translation>Marcados: los enlaces %1 y %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 atoms: %2.</source>
+        <translation>%1 átomos: %2.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +686,22 @@ Cuando haya terminado de ver la información, haga clic en el botón «Continuar
 Haga clic en el botón «Siguiente» para empezar.
 
 </translation>
+    </message>
+    <message>
+        <source>The Quellix window: a turning molecule on the left; on the right its name, the question and four round answer buttons.</source>
+        <translation>La ventana de Quellix: a la izquierda, una molécula que gira; a la derecha, su nombre, la pregunta y cuatro botones redondos de respuesta.</translation>
+    </message>
+    <message>
+        <source>An ammonia molecule: two of its N–H bonds are drawn in white, the third in red.</source>
+        <translation>Una molécula de amoníaco: dos de sus enlaces N–H se muestran en blanco y el tercero en rojo.</translation>
+    </message>
+    <message>
+        <source>A methane molecule: its four C–H bonds are drawn in red, and the carbon atom lies inside a white wire-frame sphere.</source>
+        <translation>Una molécula de metano: sus cuatro enlaces C–H se muestran en rojo y el átomo de carbono está rodeado por una esfera de malla blanca.</translation>
+    </message>
+    <message>
+        <source>The feedback window: bar charts of the percentage of correct answers and of the mean reaction time, block by block.</source>
+        <translation>La ventana «Resultados»: gráficos de barras del porcentaje de aciertos y del tiempo medio de reacción, bloque a bloque.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Copyright © The Quellix developers. Provided as is, without any warranty.</source>
         <translation>Copyright © Les développeurs de Quellix. Fourni tel quel, sans aucune garantie.</translation>
     </message>
+    <message>
+        <source>Quellix icon</source>
+        <translation>Icône de Quellix</translation>
+    </message>
 </context>
 <context>
     <name>CAppendFile</name>
@@ -175,6 +179,29 @@
     </message>
 </context>
 <context>
+    <name>CControlView</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, wrong</source>
+        <translation>Touche %1, votre réponse, fausse</translation>
+    </message>
+    <message>
+        <source>Key %1, correct</source>
+        <translation>Touche %1, correcte</translation>
+    </message>
+    <message>
+        <source>Key %1, your answer, correct</source>
+        <translation>Touche %1, votre réponse, correcte</translation>
+    </message>
+    <message>
+        <source>Press %1 to give this answer</source>
+        <translation>Appuyez sur %1 pour donner cette réponse</translation>
+    </message>
+</context>
+<context>
     <name>CFeedbackDlg</name>
     <message>
         <source>Accuracy (percent correct)</source>
@@ -224,6 +251,18 @@
         <source>The session is complete.</source>
         <translation>La séance est terminée.</translation>
     </message>
+    <message>
+        <source>No block</source>
+        <translation>Aucun bloc</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 % correct</source>
+        <translation>Bloc %1&#xa0;: %2&#xa0;% de bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 seconds</source>
+        <translation>Bloc %1&#xa0;: %2 secondes</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -262,6 +301,10 @@
         <source>The help page %1 could not be opened: no program to show web pages was found.</source>
         <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: aucun programme d’affichage de pages web n’a été trouvé.</translation>
     </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Redimensionner la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>CMoleculeView</name>
@@ -280,6 +323,22 @@
     <message>
         <source>wglMakeCurrent() failed.</source>
         <translation>Échec de wglMakeCurrent().</translation>
+    </message>
+    <message>
+        <source>Marked: the atom %1.</source>
+        <translation>Marqué&#xa0;: l’atome %1.</translation>
+    </message>
+    <message>
+        <source>Marked: the bonds %1 and %2.</source>
+        <translation>Marquées&#xa0;: les liaisons %1 et %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 atoms: %2.</source>
+        <translation>%1 atomes&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +686,22 @@ Lorsque vous avez fini de consulter ce bilan, cliquez sur le bouton «&#xa0;Cont
 Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour commencer.
 
 </translation>
+    </message>
+    <message>
+        <source>The Quellix window: a turning molecule on the left; on the right its name, the question and four round answer buttons.</source>
+        <translation>La fenêtre de Quellix&#xa0;: à gauche, une molécule qui tourne&#xa0;; à droite, son nom, la question et quatre boutons de réponse ronds.</translation>
+    </message>
+    <message>
+        <source>An ammonia molecule: two of its N–H bonds are drawn in white, the third in red.</source>
+        <translation>Une molécule d’ammoniac&#xa0;: deux de ses liaisons N–H sont affichées en blanc, la troisième en rouge.</translation>
+    </message>
+    <message>
+        <source>A methane molecule: its four C–H bonds are drawn in red, and the carbon atom lies inside a white wire-frame sphere.</source>
+        <translation>Une molécule de méthane&#xa0;: ses quatre liaisons C–H sont affichées en rouge et l’atome de carbone est entouré d’une sphère filaire blanche.</translation>
+    </message>
+    <message>
+        <source>The feedback window: bar charts of the percentage of correct answers and of the mean reaction time, block by block.</source>
+        <translation>La fenêtre «&#xa0;Bilan&#xa0;»&#xa0;: des diagrammes en barres du pourcentage de bonnes réponses et du temps de réaction moyen, bloc par bloc.</translation>
     </message>
 </context>
 <context>

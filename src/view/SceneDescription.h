@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class CMolecule;
+
+// What a screen reader tells of the molecule view, which it cannot see: the molecule and the
+// question as its name, e.g. "Water: How large is the angle between the bonds?", and the atoms
+// and what the question marks as its description, e.g. "3 atoms: O, H, H. Marked: the bonds
+// O–H and O–H."
+QString SceneAccessibleName(int trial);
+QString SceneAccessibleDescription(const CMolecule& scene);
