@@ -16,7 +16,7 @@
 
 namespace {
 
-// As a chemist lists them: the heavier atoms first, hydrogen last.
+// As a formula lists them: carbon first, hydrogen last.
 constexpr std::array<int, CMolecule::kElementCount> kListOrder{kCarbon, kNitrogen, kOxygen,
                                                                kBromine, kHydrogen};
 

@@ -1,0 +1,47 @@
+// What a screen reader is told of the molecule view, which it cannot see: worked out by hand from
+// each model's atoms and what its trial marks.
+
+#include "TrialIndex.h"
+#include "scene/Molecule.h"
+#include "view/SceneDescription.h"
+
+#include <QtTest>
+
+class TestSceneDescription : public QObject {
+    Q_OBJECT
+
+private slots:
+    void describesTheTrial_data() {
+        QTest::addColumn<QString>("trial");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("two bonds") << "Water Angle"
+                                   << "Water: How large is the angle between the bonds?"
+                                   << "3 atoms: O, H, H. Marked: the bonds O–H and O–H.";
+        // Each C=O double bond is drawn as two rods; it is still one bond.
+        QTest::newRow("double bonds") << "Carbon Dioxide Angle"
+                                      << "Carbon Dioxide: How large is the angle between the bonds?"
+                                      << "3 atoms: C, O, O. Marked: the bonds C–O and C–O.";
+        QTest::newRow("an atom") << "Acetylene Atom"
+                                 << "Acetylene: How many atoms are bonded to the atom?"
+                                 << "4 atoms: C, C, H, H. Marked: the atom C.";
+        QTest::newRow("a bromine")
+            << "Trans-1,2-dibromocyclohexane Hybridization"
+            << "Trans-1,2-dibromocyclohexane: What is the hybridization of the atom?"
+            << "18 atoms: C, C, C, C, C, C, Br, Br, H, H, H, H, H, H, H, H, H, H. "
+               "Marked: the atom Br.";
+    }
+    void describesTheTrial() {
+        QFETCH(QString, trial);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        const int index = TrialIndex(qPrintable(trial));
+        CMolecule scene;
+        BuildTrialScene(index, scene, nullptr);
+        QCOMPARE(SceneAccessibleName(index), name);
+        QCOMPARE(SceneAccessibleDescription(scene), description);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneDescription)
+#include "tst_scenedescription.moc"
