@@ -1,0 +1,196 @@
+#include "ReportTexts.h"
+
+#include "report/ClassReport.h"
+#include "report/ResultsMerge.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// quellix-report as a teacher runs it, with no display, on two files that the real quellix wrote
+// (tests/report/: four students in three languages, trials 1, 40 and 83).
+namespace {
+
+const QString kFixtures = QStringLiteral(QUELLIX_REPORT_FIXTURES);
+
+QStringList FixtureFiles() {
+    return {kFixtures + QStringLiteral("/class-a.csv"), kFixtures + QStringLiteral("/class-b.csv")};
+}
+
+struct SRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+SRun Run(const QString& program, const QStringList& arguments, const QString& locale = {},
+         const QString& workingDirectory = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                             "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"),
+                       locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    SRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+SRun Report(const QStringList& arguments, const QString& locale = {},
+            const QString& workingDirectory = {}) {
+    return Run(QStringLiteral(QUELLIX_REPORT_PATH), arguments, locale, workingDirectory);
+}
+
+// The report of the fixtures as the library computes it, to look for in the outputs.
+SClassReport FixtureReport() {
+    CResultsMerge merge;
+    for (const QString& file : FixtureFiles())
+        merge.AddFile(file);
+    return BuildClassReport(merge.Result(), {});
+}
+
+} // namespace
+
+class TestReportProgram : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QFile foreign(Path(QStringLiteral("marks.csv")));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("name,score\r\nAnn,3\r\n");
+    }
+
+    void usage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // in the output, or the error output
+        const QString a = FixtureFiles().front();
+        const QString pdf = QDir::temp().filePath(QStringLiteral("never-written.pdf"));
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--since <DATE>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "quellix-report 4.";
+        QTest::newRow("no files") << QStringList{"--pdf", pdf} << 2 << "No results file is given.";
+        QTest::newRow("bad date") << QStringList{"--since", "2026-13-01", "--pdf", pdf, a} << 2
+                                  << "--since needs a date as YYYY-MM-DD, not '2026-13-01'.";
+        QTest::newRow("date without day") << QStringList{"--until", "2026-03", "--pdf", pdf, a}
+                                          << 2 << "--until needs a date";
+        QTest::newRow("dates the wrong way round")
+            << QStringList{"--since", "2026-03-02", "--until", "2026-03-01", "--pdf", pdf, a} << 2
+            << "--until lies before --since.";
+        QTest::newRow("unknown option") << QStringList{"--colour", a} << 2 << "colour";
+        QTest::newRow("option twice")
+            << QStringList{"--student", "Ann", "--student", "Ben", "--pdf", pdf, a} << 2
+            << "--student is given more than once.";
+        QTest::newRow("unknown language") << QStringList{"--language", "xx", "--pdf", pdf, a} << 2
+                                          << "Unknown language 'xx'.";
+        QTest::newRow("foreign file named")
+            << QStringList{"--pdf", pdf, a, Path(QStringLiteral("marks.csv"))} << 2
+            << "marks.csv is not a results file of Quellix";
+        QTest::newRow("missing file")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("gone.csv"))} << 2 << "gone.csv";
+    }
+
+    void usage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const SRun run = Report(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.pdf"))));
+    }
+
+    // Both outputs with no display, and nothing else written beside them.
+    void writesBothAndNothingElse() {
+        QTemporaryDir work;
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), QStringLiteral("r.pdf"),
+                                            QStringLiteral("--html"), QStringLiteral("r.html")} +
+                                    FixtureFiles(),
+                                {}, work.path());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                             QDir::Hidden),
+                 (QStringList{"r.html", "r.pdf"}));
+    }
+
+    // pdftotext finds every student, the class accuracy, and the hardest trial with its commonest
+    // wrong answer.
+    void pdfText() {
+        const QString pdf = Path(QStringLiteral("class.pdf"));
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.status, 0);
+        const QString words = text.out.simplified();
+        const SClassReport report = FixtureReport();
+        QCOMPARE(report.students.size(), 4);
+        for (const SStudentReport& student : report.students)
+            QVERIFY2(words.contains(student.name), qPrintable(student.name));
+        QVERIFY(words.contains(QStringLiteral("Class accuracy %1 %")
+                                   .arg(report.overview.accuracy.Percent())));
+        QVERIFY(!report.hardest.isEmpty());
+        const STrialReport& hardest = report.hardest.front();
+        QVERIFY(!hardest.shares.front().correct);
+        const QString heading = CReportTexts::TrialTitle(hardest);
+        const QString share = CReportTexts::Share(hardest.shares.front());
+        QVERIFY2(words.contains(heading), qPrintable(heading));
+        QVERIFY2(words.indexOf(share) > words.indexOf(heading), qPrintable(share));
+        // A page for each section: the hardest trials' page begins with its title.
+        const SRun pages = Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(pages.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))));
+        const SRun fourth = Run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
+                                 QStringLiteral("4"), pdf, QStringLiteral("-")});
+        QVERIFY(fourth.out.trimmed().startsWith(CReportTexts::HardestTitle()));
+    }
+
+    void pageSize_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("metric: A4") << "de_DE.UTF-8" << "595.276 x 841.89 pts (A4)";
+        QTest::newRow("United States: Letter") << "en_US.UTF-8" << "612 x 792 pts (letter)";
+    }
+
+    void pageSize() {
+        QFETCH(QString, locale);
+        QFETCH(QString, size);
+        const QString pdf = Path(QStringLiteral("size.pdf"));
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles(), locale);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun info = Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.out.contains(QStringLiteral("Page size:      ") + size), qPrintable(info.out));
+    }
+
+    // One file that needs nothing from outside: no scripts, no links, pictures as data.
+    void htmlSelfContained() {
+        const QString html = Path(QStringLiteral("class.html"));
+        const SRun run = Report(QStringList{QStringLiteral("--html"), html} + FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QFile file(html);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        QVERIFY(!page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+        QVERIFY(!page.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(?!data:)"))));
+        QVERIFY(page.count(QStringLiteral("<svg")) >= 4);
+        QVERIFY(page.contains(QStringLiteral("@media print")));
+        for (const SStudentReport& student : FixtureReport().students)
+            QVERIFY(page.contains(student.name.toHtmlEscaped()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportProgram)
+#include "tst_reportprogram.moc"
