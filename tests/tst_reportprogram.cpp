@@ -161,8 +161,8 @@ private slots:
     void pageSize_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("metric: A4") << "de_DE.UTF-8" << "595.276 x 841.89 pts (A4)";
-        QTest::newRow("United States: Letter") << "en_US.UTF-8" << "612 x 792 pts (letter)";
+        QTest::newRow("metric: A4") << "de_DE.UTF-8" << "595 x 842 pts \\(A4\\)";
+        QTest::newRow("United States: Letter") << "en_US.UTF-8" << "612 x 792 pts \\(letter\\)";
     }
 
     void pageSize() {
@@ -172,7 +172,8 @@ private slots:
         const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles(), locale);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const SRun info = Run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.out.contains(QStringLiteral("Page size:      ") + size), qPrintable(info.out));
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + size)),
+                 qPrintable(info.out));
     }
 
     // One file that needs nothing from outside: no scripts, no links, pictures as data.
@@ -187,8 +188,79 @@ private slots:
         QVERIFY(!page.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(?!data:)"))));
         QVERIFY(page.count(QStringLiteral("<svg")) >= 4);
         QVERIFY(page.contains(QStringLiteral("@media print")));
-        for (const SStudentReport& student : FixtureReport().students)
+        const SClassReport report = FixtureReport();
+        for (const SStudentReport& student : report.students)
             QVERIFY(page.contains(student.name.toHtmlEscaped()));
+        // Each hardest trial with its molecule, drawn with no display.
+        QCOMPARE(page.count(QStringLiteral("<img src=\"data:image/png;base64,")),
+                 report.hardest.size());
+    }
+
+    // Debian's chromium opens the page: every picture loads, and nothing is wider than the
+    // window. A page of the test's own frames the report and writes what it finds into its DOM.
+    void htmlInBrowser() {
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (tools/setup.sh installs it)");
+        const QString html = Path(QStringLiteral("browser.html"));
+        QVERIFY(Report(QStringList{QStringLiteral("--html"), html} + FixtureFiles()).status == 0);
+        const QString frame = Path(QStringLiteral("frame.html"));
+        QFile file(frame);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<!DOCTYPE html><html><body>
+<iframe id="r" src="browser.html" style="width:900px;height:900px"></iframe>
+<pre id="out">waiting</pre>
+<script>
+document.getElementById('r').onload = function () {
+  var d = this.contentDocument;
+  var images = Array.from(d.images);
+  var loaded = images.filter(function (i) { return i.complete && i.naturalWidth > 0; });
+  var svgs = d.querySelectorAll('svg').length;
+  var wide = d.documentElement.scrollWidth > d.documentElement.clientWidth;
+  document.getElementById('out').textContent =
+    'images ' + images.length + ' loaded ' + loaded.length + ' svg ' + svgs + ' wide ' + wide;
+};
+</script></body></html>)");
+        file.close();
+        const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                 QStringLiteral("--disable-gpu"),
+                                 QStringLiteral("--allow-file-access-from-files"),
+                                 QStringLiteral("--virtual-time-budget=10000")};
+        const SRun dom = Run(chromium, common + QStringList{QStringLiteral("--dump-dom"),
+                                                            QUrl::fromLocalFile(frame).toString()});
+        QCOMPARE(dom.status, 0);
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("images (\\d+) loaded (\\d+) svg (\\d+) wide (\\w+)"))
+                .match(dom.out);
+        QVERIFY2(found.hasMatch(), qPrintable(dom.out.right(400)));
+        const SClassReport report = FixtureReport();
+        QCOMPARE(found.captured(1).toInt(), report.hardest.size());
+        QCOMPARE(found.captured(2), found.captured(1));
+        QVERIFY(found.captured(3).toInt() >= 4);
+        QCOMPARE(found.captured(4), QStringLiteral("false"));
+
+        // A screenshot to look at: QUELLIX_REPORT_SHOTS keeps it.
+        const QString shots = qEnvironmentVariable("QUELLIX_REPORT_SHOTS", m_dir.path());
+        const QString shot = QDir(shots).filePath(QStringLiteral("report-browser.png"));
+        const SRun screenshot =
+            Run(chromium, common + QStringList{QStringLiteral("--screenshot=") + shot,
+                                               QStringLiteral("--window-size=1000,3600"),
+                                               QUrl::fromLocalFile(html).toString()});
+        QCOMPARE(screenshot.status, 0);
+        const QImage image(shot);
+        QVERIFY(!image.isNull());
+        // The charts' red bars and the molecules' grey background are on it.
+        int red = 0;
+        int grey = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QRgb c = image.pixel(x, y);
+                red += c == qRgb(255, 0, 0);
+                grey += c == qRgb(128, 128, 128) || c == qRgb(127, 127, 127);
+            }
+        }
+        QVERIFY(red > 100);
+        QVERIFY(grey > 1000);
     }
 };
 
