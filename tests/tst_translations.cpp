@@ -144,6 +144,7 @@ private slots:
             QString::fromUtf8(QUELLIX_LUPDATE_OPTIONS).split(QLatin1Char('|'));
         lupdate.start(QStringLiteral(QUELLIX_LUPDATE),
                       options + QStringList{QStringLiteral(QUELLIX_SOURCE_DIR),
+                                            QStringLiteral(QUELLIX_REPORT_SOURCE_DIR),
                                             QStringLiteral("-ts"), extracted});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());

@@ -72,24 +72,24 @@ QString Overview(const SClassReport& report) {
     const SReportOverview& o = report.overview;
     const QLocale locale;
     QString html = Section(T::OverviewTitle(), false);
-    html += Table({T::tr("What"), T::tr("Value")},
-                  {{T::tr("Files read"), o.files.join(QStringLiteral(", "))},
-                   {T::tr("Sessions"), locale.toString(o.sessions)},
-                   {T::tr("Students"), locale.toString(o.students)},
-                   {T::tr("Answers"), locale.toString(o.accuracy.answers)},
-                   {T::tr("Dates"), T::DateRange(o)},
-                   {T::tr("Class accuracy"), T::Percent(o.accuracy.Percent())},
-                   {T::tr("Median response time"), T::Seconds(o.accuracy.medianSeconds)}});
+    html += Table({CReportTexts::tr("What"), CReportTexts::tr("Value")},
+                  {{CReportTexts::tr("Files read"), o.files.join(QStringLiteral(", "))},
+                   {CReportTexts::tr("Sessions"), locale.toString(o.sessions)},
+                   {CReportTexts::tr("Students"), locale.toString(o.students)},
+                   {CReportTexts::tr("Answers"), locale.toString(o.accuracy.answers)},
+                   {CReportTexts::tr("Dates"), T::DateRange(o)},
+                   {CReportTexts::tr("Class accuracy"), T::Percent(o.accuracy.Percent())},
+                   {CReportTexts::tr("Median response time"), T::Seconds(o.accuracy.medianSeconds)}});
     return html;
 }
 
 QString Students(const SClassReport& report, const SReportMedia& media) {
     QString html = Section(T::StudentsTitle(), true);
-    QStringList header{T::tr("Student"), T::tr("Answers"), T::tr("Accuracy"),
-                       T::tr("Median time")};
+    QStringList header{CReportTexts::tr("Student"), CReportTexts::tr("Answers"), CReportTexts::tr("Accuracy"),
+                       CReportTexts::tr("Median time")};
     for (const SNamedAccuracy& kind : report.kinds)
         header << T::KindTitle(kind.name);
-    header << T::tr("First to last block");
+    header << CReportTexts::tr("First to last block");
     QList<QStringList> rows;
     for (const SStudentReport& student : report.students) {
         QStringList row{T::Student(student.name), QLocale().toString(student.total.answers),
@@ -103,7 +103,7 @@ QString Students(const SClassReport& report, const SReportMedia& media) {
     }
     html += Table(header, rows);
     html += QStringLiteral("<p>%1</p>\n")
-                .arg(Esc(T::tr("Accuracy block by block (blocks of ten answers):")));
+                .arg(Esc(CReportTexts::tr("Accuracy block by block (blocks of ten answers):")));
     html += QStringLiteral("<p>");
     for (const SStudentReport& student : report.students) {
         if (!student.blockPercents.isEmpty())
@@ -127,7 +127,7 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
     QString html = Section(T::HardestTitle(), true);
     if (report.hardest.isEmpty())
         html += QStringLiteral("<p>%1</p>\n")
-                    .arg(Esc(T::tr("No trial has %1 answers or more with a wrong one among them.")
+                    .arg(Esc(CReportTexts::tr("No trial has %1 answers or more with a wrong one among them.")
                                  .arg(kHardestTrialMinAnswers)));
     for (const STrialReport& trial : report.hardest) {
         html += QStringLiteral("<h3>%1</h3>\n").arg(Esc(T::TrialTitle(trial)));
@@ -135,8 +135,8 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
                     .arg(media.picture(trial));
         html += QStringLiteral("<p>%1<br>%2<br>%3</p>\n<ul>\n")
                     .arg(Esc(T::Question(trial.question)),
-                         Esc(T::tr("Right answer: %1").arg(trial.correctAnswer)),
-                         Esc(T::tr("%1 right of %2 answers, median %3")
+                         Esc(CReportTexts::tr("Right answer: %1").arg(trial.correctAnswer)),
+                         Esc(CReportTexts::tr("%1 right of %2 answers, median %3")
                                  .arg(T::Percent(trial.accuracy.Percent()))
                                  .arg(trial.accuracy.answers)
                                  .arg(T::Seconds(trial.accuracy.medianSeconds))));
@@ -150,7 +150,7 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
 QString LeftOut(const SClassReport& report) {
     QString html = Section(T::LeftOutTitle(), true);
     html += QStringLiteral("<p>%1</p>\n")
-                .arg(Esc(T::tr("%n row(s) left out.", nullptr, report.leftOutCount)));
+                .arg(Esc(CReportTexts::tr("%n row(s) left out.", nullptr, report.leftOutCount)));
     if (!report.leftOut.isEmpty()) {
         html += QStringLiteral("<ul>\n");
         for (const SLeftOutLine& line : report.leftOut)
@@ -172,19 +172,19 @@ SBarChart StudentBlocksChart(const SStudentReport& student) {
 }
 
 SBarChart KindAccuracyChart(const SClassReport& report) {
-    return Chart(T::tr("Accuracy by question kind"), report.kinds, &T::KindTitle, false);
+    return Chart(CReportTexts::tr("Accuracy by question kind"), report.kinds, &T::KindTitle, false);
 }
 
 SBarChart KindTimeChart(const SClassReport& report) {
-    return Chart(T::tr("Median time by question kind"), report.kinds, &T::KindTitle, true);
+    return Chart(CReportTexts::tr("Median time by question kind"), report.kinds, &T::KindTitle, true);
 }
 
 SBarChart MoleculeAccuracyChart(const SClassReport& report) {
-    return Chart(T::tr("Accuracy by molecule"), report.molecules, &T::Molecule, false);
+    return Chart(CReportTexts::tr("Accuracy by molecule"), report.molecules, &T::Molecule, false);
 }
 
 SBarChart MoleculeTimeChart(const SClassReport& report) {
-    return Chart(T::tr("Median time by molecule"), report.molecules, &T::Molecule, true);
+    return Chart(CReportTexts::tr("Median time by molecule"), report.molecules, &T::Molecule, true);
 }
 
 QString ReportBody(const SClassReport& report, const SReportMedia& media) {

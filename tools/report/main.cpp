@@ -1,4 +1,5 @@
 #include "ReportTool.h"
+#include "ReportWindow.h"
 #include "TrialPictures.h"
 
 #include "common/Language.h"
@@ -29,5 +30,9 @@ int main(int argc, char* argv[]) {
         CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()));
     if (command.Headless())
         return WriteReports(command, &ReportTrialPicture, err);
-    return kReportOk;
+    CReportWindow window(command.filter);
+    window.show();
+    if (!command.files.isEmpty())
+        window.OpenFiles(command.files);
+    return QApplication::exec();
 }
