@@ -150,7 +150,7 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
 QString LeftOut(const SClassReport& report) {
     QString html = Section(T::LeftOutTitle(), true);
     html += QStringLiteral("<p>%1</p>\n")
-                .arg(Esc(CReportTexts::tr("%n row(s) left out.", nullptr, report.leftOutCount)));
+                .arg(Esc(CReportTexts::tr("Rows left out: %1").arg(report.leftOutCount)));
     if (!report.leftOut.isEmpty()) {
         html += QStringLiteral("<ul>\n");
         for (const SLeftOutLine& line : report.leftOut)

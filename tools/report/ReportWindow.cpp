@@ -222,7 +222,7 @@ void CReportWindow::ShowReport() {
     CReportTables::FillHardest(m_models.at(kHardest), m_report);
     CReportTables::FillLeftOut(m_models.at(kLeftOut), m_report);
     m_leftOutCount->setText(
-        CReportTexts::tr("%n row(s) left out.", nullptr, m_report.leftOutCount));
+        CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
     for (QTableView* view : m_views)
         view->resizeColumnsToContents();
     emit ReportShown();
@@ -230,7 +230,8 @@ void CReportWindow::ShowReport() {
 
 void CReportWindow::AskOpen() {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Open results files"), QString(), tr("Results files (*.csv);;All files (*)"));
+        this, tr("Open results files"), QString(),
+        tr("Results files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
     if (!files.isEmpty())
         OpenFiles(files);
 }
