@@ -83,9 +83,9 @@ struct SLanguage {
         for (const STsMessage& message : messages)
             texts << message.translation;
         texts << HelpPageText(HelpPage());
-        texts << DesktopTexts(
-            ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop")),
-            code);
+        for (const char* desktop : {QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop",
+                                    QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.Report.desktop"})
+            texts << DesktopTexts(ReadUtf8(QString::fromUtf8(desktop)), code);
         texts << MetainfoTexts(ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR
                                                        "/org.brackwater.Quellix.metainfo.xml.in")),
                                code);
