@@ -63,7 +63,7 @@ private slots:
     void median() {
         QFETCH(std::vector<double>, values);
         QFETCH(double, median);
-        QCOMPARE(Median(values), median);
+        QCOMPARE(MedianOf(values), median);
     }
 
     void overview() {

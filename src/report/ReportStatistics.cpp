@@ -8,7 +8,7 @@ int WholePercent(long long part, long long whole) {
     return static_cast<int>((part * 200 + whole) / (whole * 2));
 }
 
-double Median(std::vector<double> values) {
+double MedianOf(std::vector<double> values) {
     if (values.empty())
         return 0.0;
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -34,5 +34,5 @@ void CAnswerTally::Add(bool correct, double seconds) {
 }
 
 SAccuracy CAnswerTally::Summary() const {
-    return SAccuracy{Answers(), m_nCorrect, Median(m_seconds)};
+    return SAccuracy{Answers(), m_nCorrect, MedianOf(m_seconds)};
 }

@@ -27,7 +27,7 @@ private:
 };
 
 // The middle value, or the mean of the two middle ones; 0 for none.
-double Median(std::vector<double> values);
+double MedianOf(std::vector<double> values);
 
 // part of whole as a whole percent, rounded half up; 0 for an empty whole.
 int WholePercent(long long part, long long whole);
