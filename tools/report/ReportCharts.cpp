@@ -23,6 +23,17 @@ QFont ChartFont() {
     return font;
 }
 
+// A column as wide as its labels' longest word, so that words wrap whole.
+double SlotWidth(const SBarChart& chart) {
+    const QFontMetricsF metrics(ChartFont());
+    double widest = kBoxWidth;
+    for (const SChartBar& bar : chart.bars) {
+        for (const QString& word : bar.label.split(u' '))
+            widest = std::max(widest, metrics.horizontalAdvance(word) + 2.0);
+    }
+    return widest;
+}
+
 } // namespace
 
 QColor AccuracyColour() {
@@ -33,8 +44,13 @@ QColor TimeColour() {
     return QColor(0, 0, 255);
 }
 
+int SBarChart::BarsWithin(double width) const {
+    return std::max(1, static_cast<int>((width - 2 * kMargin) / (SlotWidth(*this) + kBoxGap)));
+}
+
 QSizeF SBarChart::Size() const {
-    const double width = std::max<qsizetype>(bars.size(), 1) * (kBoxWidth + kBoxGap) + 2 * kMargin;
+    const double width =
+        std::max<qsizetype>(bars.size(), 1) * (SlotWidth(*this) + kBoxGap) + 2 * kMargin;
     return {std::max(width, 160.0),
             kTitleHeight + kValueHeight + kBoxHeight + kLabelHeight + 2 * kMargin};
 }
@@ -50,10 +66,11 @@ void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart)
     painter.drawText(QRectF(kMargin, kMargin, chart.Size().width(), kTitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, chart.title);
     painter.setFont(ChartFont());
+    const double slot = SlotWidth(chart);
     double x = kMargin;
     const double boxTop = kMargin + kTitleHeight + kValueHeight;
     for (const SChartBar& bar : chart.bars) {
-        const QRectF box(x, boxTop, kBoxWidth, kBoxHeight);
+        const QRectF box(x + (slot - kBoxWidth) / 2, boxTop, kBoxWidth, kBoxHeight);
         // The sunken frame: dark above and left, light below and right.
         painter.fillRect(box, QColor(240, 240, 240));
         painter.setPen(QPen(QColor(160, 160, 160), 1.0));
@@ -67,13 +84,11 @@ void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart)
         painter.fillRect(QRectF(box.left() + 1, box.bottom() - 1 - height, kBoxWidth - 2, height),
                          chart.colour);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x - kBoxGap / 2, boxTop - kValueHeight, kBoxWidth + kBoxGap,
-                                kValueHeight),
+        painter.drawText(QRectF(x - kBoxGap / 2, boxTop - kValueHeight, slot + kBoxGap, kValueHeight),
                          Qt::AlignHCenter | Qt::AlignBottom, bar.valueText);
-        painter.drawText(QRectF(x - kBoxGap / 2, box.bottom() + 2, kBoxWidth + kBoxGap,
-                                kLabelHeight),
+        painter.drawText(QRectF(x - kBoxGap / 2, box.bottom() + 2, slot + kBoxGap, kLabelHeight),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
-        x += kBoxWidth + kBoxGap;
+        x += slot + kBoxGap;
     }
     painter.restore();
 }

@@ -24,6 +24,8 @@ struct SBarChart {
 
     // The size it is drawn at in the page's points (1/72 inch).
     QSizeF Size() const;
+    // How many of its bars a chart this wide holds.
+    int BarsWithin(double width) const;
 };
 
 // The feedback window's colours: accuracy in red, time in blue.

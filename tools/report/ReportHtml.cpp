@@ -47,14 +47,15 @@ SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
     return chart;
 }
 
-// Molecules in charts that fit a page's width.
-constexpr int kBarsPerChart = 10;
+// Molecules in charts that fit a page's width, in points: A4's and Letter's less the margins.
+constexpr double kChartsWidth = 500.0;
 
 QList<SBarChart> SplitChart(const SBarChart& chart) {
+    const int bars = chart.BarsWithin(kChartsWidth);
     QList<SBarChart> parts;
-    for (qsizetype first = 0; first < chart.bars.size(); first += kBarsPerChart) {
+    for (qsizetype first = 0; first < chart.bars.size(); first += bars) {
         SBarChart part = chart;
-        part.bars = chart.bars.mid(first, kBarsPerChart);
+        part.bars = chart.bars.mid(first, bars);
         parts << part;
     }
     return parts;
