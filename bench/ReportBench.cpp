@@ -59,8 +59,8 @@ int RunReportChild(const QString& file) {
     merge.AddFile(file);
     const SClassReport report = BuildClassReport(merge.Result(), {});
     const double seconds = timer.nsecsElapsed() / 1e9;
-    QTextStream(stdout) << "answers " << report.overview.accuracy.answers << " seconds "
-                        << seconds << " peak " << ProcessStatusKb(getpid(), QStringLiteral("VmHWM"))
+    QTextStream(stdout) << "answers " << report.overview.accuracy.answers << " seconds " << seconds
+                        << " peak " << ProcessStatusKb(getpid(), QStringLiteral("VmHWM"))
                         << Qt::endl;
     return merge.Result().error.isEmpty() ? 0 : 1;
 }

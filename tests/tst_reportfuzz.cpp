@@ -23,8 +23,9 @@ QByteArray Fixture(const QString& name) {
 
 // Bytes that matter to CSV and to the cells: quotes, separators, line ends, the apostrophe and
 // the formula signs, a byte-order mark, a NUL, and bytes that are not UTF-8.
-const QByteArray kSpecials[] = {"\"", ",", "\r", "\n", "\r\n", "'", "=", ";", "-",
-                                "\xEF\xBB\xBF", QByteArray(1, '\0'), "\xFF", "\xC3", "9", "."};
+const QByteArray kSpecials[] = {
+    "\"",   ",",    "\r", "\n", "\r\n", "'", "=", ";", "-", "\xEF\xBB\xBF", QByteArray(1, '\0'),
+    "\xFF", "\xC3", "9",  "."};
 
 QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
     const int steps = 1 + random.bounded(8);
@@ -98,7 +99,8 @@ private slots:
         QTest::newRow("1 MB field") << header + QByteArray(1 << 20, 'x') + ",\r\n";
         QTest::newRow("1 MB quoted field left open") << header + '"' + QByteArray(1 << 20, ',');
         QTest::newRow("only line ends") << QByteArray(100000, '\n');
-        QTest::newRow("huge numbers") << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
+        QTest::newRow("huge numbers")
+            << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
     }
 
     void hostile() {

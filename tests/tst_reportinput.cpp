@@ -59,16 +59,16 @@ private slots:
             << Files{"\xEF\xBB\xBF" + Lf(ann)} << QStringList{"Ann", "Ann"} << QStringList{}
             << QString();
         QTest::newRow("quoted name with comma, quote and line break")
-            << Files{kHeader + Row("Doe, \"J\"\r\nJane", 1)}
-            << QStringList{"Doe, \"J\"\r\nJane"} << QStringList{} << QString();
+            << Files{kHeader + Row("Doe, \"J\"\r\nJane", 1)} << QStringList{"Doe, \"J\"\r\nJane"}
+            << QStringList{} << QString();
         QTest::newRow("neutralised cell shown as given")
             << Files{kHeader + Row("=1+1;-2", 1)} << QStringList{"=1+1;-2"} << QStringList{}
             << QString();
         QTest::newRow("the same file twice counts once")
             << Files{ann, ann} << QStringList{"Ann", "Ann"} << QStringList{} << QString();
         QTest::newRow("a copy that grew adds its new rows")
-            << Files{ann, ann + Row("Ann", 3)} << QStringList{"Ann", "Ann", "Ann"}
-            << QStringList{} << QString();
+            << Files{ann, ann + Row("Ann", 3)} << QStringList{"Ann", "Ann", "Ann"} << QStringList{}
+            << QString();
         QTest::newRow("same answer number, other student or session counts")
             << Files{kHeader + Row("Ann", 1), kHeader + Row("Ben", 1) + Row("Ann", 1, 1, 3)}
             << QStringList{"Ann", "Ben", "Ann"} << QStringList{} << QString();
@@ -80,8 +80,8 @@ private slots:
                            "class-b.csv:4 no valid value in trial"}
             << QString();
         QTest::newRow("a foreign file is named, the others still count")
-            << Files{ann, "name,score\r\nAnn,3\r\n"} << QStringList{"Ann", "Ann"}
-            << QStringList{} << "class-b.csv is not a results file of Quellix";
+            << Files{ann, "name,score\r\nAnn,3\r\n"} << QStringList{"Ann", "Ann"} << QStringList{}
+            << "class-b.csv is not a results file of Quellix";
         QTest::newRow("empty file and random bytes")
             << Files{QByteArray(), QByteArray("\0\xff\"\x1f,\r", 6)} << QStringList{}
             << QStringList{} << "class-b.csv is not a results file of Quellix";
@@ -127,8 +127,8 @@ private slots:
     void filter() {
         QFETCH(SReportFilter, filter);
         QFETCH(int, answers);
-        const SMergedResults merged = Merge({kHeader + Row("Ann", 1) + Row("Ann", 2) +
-                                             Row("Ben", 1, 1, 3) + Row("Ann", 1, 1, 4)});
+        const SMergedResults merged = Merge(
+            {kHeader + Row("Ann", 1) + Row("Ann", 2) + Row("Ben", 1, 1, 3) + Row("Ann", 1, 1, 4)});
         QCOMPARE(BuildClassReport(merged, filter).overview.accuracy.answers, answers);
     }
 };

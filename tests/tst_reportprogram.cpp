@@ -28,8 +28,8 @@ SRun Run(const QString& program, const QStringList& arguments, const QString& lo
          const QString& workingDirectory = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-                             "LC_MESSAGES", "LANG"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_MESSAGES", "LANG"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"),
                        locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
@@ -86,8 +86,8 @@ private slots:
         QTest::newRow("no files") << QStringList{"--pdf", pdf} << 2 << "No results file is given.";
         QTest::newRow("bad date") << QStringList{"--since", "2026-13-01", "--pdf", pdf, a} << 2
                                   << "--since needs a date as YYYY-MM-DD, not '2026-13-01'.";
-        QTest::newRow("date without day") << QStringList{"--until", "2026-03", "--pdf", pdf, a}
-                                          << 2 << "--until needs a date";
+        QTest::newRow("date without day")
+            << QStringList{"--until", "2026-03", "--pdf", pdf, a} << 2 << "--until needs a date";
         QTest::newRow("dates the wrong way round")
             << QStringList{"--since", "2026-03-02", "--until", "2026-03-01", "--pdf", pdf, a} << 2
             << "--until lies before --since.";
@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("option twice")
             << QStringList{"--student", "Ann", "--student", "Ben", "--pdf", pdf, a} << 2
             << "--student is given more than once.";
-        QTest::newRow("unknown language") << QStringList{"--language", "xx", "--pdf", pdf, a} << 2
-                                          << "Unknown language 'xx'.";
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx", "--pdf", pdf, a} << 2 << "Unknown language 'xx'.";
         QTest::newRow("foreign file named")
             << QStringList{"--pdf", pdf, a, Path(QStringLiteral("marks.csv"))} << 2
             << "marks.csv is not a results file of Quellix";
@@ -122,8 +122,8 @@ private slots:
                                     FixtureFiles(),
                                 {}, work.path());
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
-                                             QDir::Hidden),
+        QCOMPARE(QDir(work.path())
+                     .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"r.html", "r.pdf"}));
     }
 
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(report.students.size(), 4);
         for (const SStudentReport& student : report.students)
             QVERIFY2(words.contains(student.name), qPrintable(student.name));
-        QVERIFY(words.contains(QStringLiteral("Class accuracy %1 %")
-                                   .arg(report.overview.accuracy.Percent())));
+        QVERIFY(words.contains(
+            QStringLiteral("Class accuracy %1 %").arg(report.overview.accuracy.Percent())));
         QVERIFY(!report.hardest.isEmpty());
         const STrialReport& hardest = report.hardest.front();
         QVERIFY(!hardest.shares.front().correct);
@@ -161,8 +161,10 @@ private slots:
     void pageSize_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("metric: A4") << "de_DE.UTF-8" << "595 x 842 pts \\(A4\\)";
-        QTest::newRow("United States: Letter") << "en_US.UTF-8" << "612 x 792 pts \\(letter\\)";
+        QTest::newRow("metric: A4") << "de_DE.UTF-8"
+                                    << "595 x 842 pts \\(A4\\)";
+        QTest::newRow("United States: Letter") << "en_US.UTF-8"
+                                               << "612 x 792 pts \\(letter\\)";
     }
 
     void pageSize() {
@@ -185,7 +187,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(file.readAll());
         QVERIFY(!page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
-        QVERIFY(!page.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(?!data:)"))));
+        QVERIFY(
+            !page.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(?!data:)"))));
         QVERIFY(page.count(QStringLiteral("<svg")) >= 4);
         QVERIFY(page.contains(QStringLiteral("@media print")));
         const SClassReport report = FixtureReport();

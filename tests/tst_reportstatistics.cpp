@@ -39,7 +39,8 @@ SMergedResults ClassFixture() {
 QStringList Shares(const STrialReport& trial) {
     QStringList shares;
     for (const SAnswerShare& share : trial.shares)
-        shares << QStringLiteral("%1 %2 × %3 %").arg(share.answer).arg(share.count).arg(share.percent);
+        shares
+            << QStringLiteral("%1 %2 × %3 %").arg(share.answer).arg(share.count).arg(share.percent);
     return shares;
 }
 
@@ -131,7 +132,7 @@ private slots:
     void hardestNeedsFiveAnswersAndAMistake() {
         SMergedResults merged = ClassFixture();
         merged.rows.remove(0, 3 + 10); // Ben, and Ann's Water Angle
-        merged.rows.remove(5, 5); // Ann's Ammonia Atom: answers 12 to 15 left, one wrong
+        merged.rows.remove(5, 5);      // Ann's Ammonia Atom: answers 12 to 15 left, one wrong
         merged.rows.removeFirst();
         QVERIFY(BuildClassReport(merged, {}).hardest.isEmpty());
         merged = ClassFixture();

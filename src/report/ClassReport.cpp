@@ -51,10 +51,12 @@ QList<double> BlockPercents(const QHash<QString, QList<QPair<int, bool>>>& sessi
 QList<SAnswerShare> AnswerShares(const STrialAnswers& trial) {
     QList<SAnswerShare> shares;
     for (auto it = trial.chosen.cbegin(); it != trial.chosen.cend(); ++it)
-        shares << SAnswerShare{it.key(), it.value(), WholePercent(it.value(), trial.tally.Answers()),
+        shares << SAnswerShare{it.key(), it.value(),
+                               WholePercent(it.value(), trial.tally.Answers()),
                                it.key() == trial.correctAnswer};
-    std::stable_sort(shares.begin(), shares.end(),
-                     [](const SAnswerShare& a, const SAnswerShare& b) { return a.count > b.count; });
+    std::stable_sort(
+        shares.begin(), shares.end(),
+        [](const SAnswerShare& a, const SAnswerShare& b) { return a.count > b.count; });
     const auto wrong = std::find_if(shares.begin(), shares.end(),
                                     [](const SAnswerShare& share) { return !share.correct; });
     std::rotate(shares.begin(), wrong, wrong == shares.end() ? wrong : wrong + 1);
@@ -89,8 +91,9 @@ QList<STrialReport> Hardest(const QHash<QString, STrialAnswers>& trials) {
         const SAccuracy accuracy = answers.tally.Summary();
         if (accuracy.answers < kHardestTrialMinAnswers || accuracy.correct == accuracy.answers)
             continue;
-        list << STrialReport{it.key(),          FindTrial(it.key()), answers.question,
-                             answers.correctAnswer, accuracy,         AnswerShares(answers)};
+        list << STrialReport{it.key(),         FindTrial(it.key()),
+                             answers.question, answers.correctAnswer,
+                             accuracy,         AnswerShares(answers)};
     }
     std::sort(list.begin(), list.end(), [](const STrialReport& a, const STrialReport& b) {
         if (a.accuracy.WorseThan(b.accuracy) || b.accuracy.WorseThan(a.accuracy))

@@ -25,9 +25,9 @@ struct SNamedAccuracy {
 struct SStudentReport {
     QString name; // empty when the drill ran without --student
     SAccuracy total;
-    QList<SNamedAccuracy> kinds;   // in the order of the question kinds
-    QList<double> blockPercents;   // each complete block of ten, sessions in order
-    double BlockChange() const;    // last block's percent less the first's; 0 with one block
+    QList<SNamedAccuracy> kinds; // in the order of the question kinds
+    QList<double> blockPercents; // each complete block of ten, sessions in order
+    double BlockChange() const;  // last block's percent less the first's; 0 with one block
 };
 
 struct SAnswerShare {
@@ -39,7 +39,7 @@ struct SAnswerShare {
 
 struct STrialReport {
     QString trialName;
-    int trial = -1; // its index in the trial table; -1 for a name the program does not know
+    int trial = -1;   // its index in the trial table; -1 for a name the program does not know
     QString question; // the question kind's name
     QString correctAnswer;
     SAccuracy accuracy;
@@ -58,7 +58,7 @@ struct SReportOverview {
 // The whole report as plain data, for every output to lay out.
 struct SClassReport {
     SReportOverview overview;
-    QList<SStudentReport> students; // by name, as the language sorts
+    QList<SStudentReport> students;  // by name, as the language sorts
     QList<SNamedAccuracy> kinds;     // in the order of the question kinds
     QList<SNamedAccuracy> molecules; // by name
     QList<STrialReport> hardest;     // the lowest share right first

@@ -26,8 +26,8 @@ struct SFramebufferCalls {
 
     bool Load() {
         const auto load = [](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(
-                eglGetProcAddress(name));
+            call =
+                reinterpret_cast<std::remove_reference_t<decltype(call)>>(eglGetProcAddress(name));
             return call != nullptr;
         };
         return load(genFramebuffers, "glGenFramebuffers") &&

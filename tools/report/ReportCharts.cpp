@@ -84,8 +84,9 @@ void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart)
         painter.fillRect(QRectF(box.left() + 1, box.bottom() - 1 - height, kBoxWidth - 2, height),
                          chart.colour);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x - kBoxGap / 2, boxTop - kValueHeight, slot + kBoxGap, kValueHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom, bar.valueText);
+        painter.drawText(
+            QRectF(x - kBoxGap / 2, boxTop - kValueHeight, slot + kBoxGap, kValueHeight),
+            Qt::AlignHCenter | Qt::AlignBottom, bar.valueText);
         painter.drawText(QRectF(x - kBoxGap / 2, box.bottom() + 2, slot + kBoxGap, kLabelHeight),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
         x += slot + kBoxGap;

@@ -27,7 +27,8 @@ QString Row(const QStringList& cells, const QString& tag = QStringLiteral("td"))
 }
 
 QString Table(const QStringList& header, const QList<QStringList>& rows) {
-    QString table = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n");
+    QString table =
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n");
     table += Row(header, QStringLiteral("th"));
     for (const QStringList& row : rows)
         table += Row(row);
@@ -38,8 +39,7 @@ SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
                 const std::function<QString(const QString&)>& label, bool time) {
     SBarChart chart{title, {}, time ? 0.0 : 100.0, time ? TimeColour() : AccuracyColour()};
     for (const SNamedAccuracy& group : groups) {
-        const double value =
-            time ? group.accuracy.medianSeconds : double(group.accuracy.Percent());
+        const double value = time ? group.accuracy.medianSeconds : double(group.accuracy.Percent());
         chart.bars << SChartBar{label(group.name), value,
                                 time ? T::Seconds(value) : T::Percent(group.accuracy.Percent())};
         chart.top = time ? std::max(chart.top, value) : chart.top;
@@ -73,21 +73,22 @@ QString Overview(const SClassReport& report) {
     const SReportOverview& o = report.overview;
     const QLocale locale;
     QString html = Section(T::OverviewTitle(), false);
-    html += Table({CReportTexts::tr("What"), CReportTexts::tr("Value")},
-                  {{CReportTexts::tr("Files read"), o.files.join(QStringLiteral(", "))},
-                   {CReportTexts::tr("Sessions"), locale.toString(o.sessions)},
-                   {CReportTexts::tr("Students"), locale.toString(o.students)},
-                   {CReportTexts::tr("Answers"), locale.toString(o.accuracy.answers)},
-                   {CReportTexts::tr("Dates"), T::DateRange(o)},
-                   {CReportTexts::tr("Class accuracy"), T::Percent(o.accuracy.Percent())},
-                   {CReportTexts::tr("Median response time"), T::Seconds(o.accuracy.medianSeconds)}});
+    html +=
+        Table({CReportTexts::tr("What"), CReportTexts::tr("Value")},
+              {{CReportTexts::tr("Files read"), o.files.join(QStringLiteral(", "))},
+               {CReportTexts::tr("Sessions"), locale.toString(o.sessions)},
+               {CReportTexts::tr("Students"), locale.toString(o.students)},
+               {CReportTexts::tr("Answers"), locale.toString(o.accuracy.answers)},
+               {CReportTexts::tr("Dates"), T::DateRange(o)},
+               {CReportTexts::tr("Class accuracy"), T::Percent(o.accuracy.Percent())},
+               {CReportTexts::tr("Median response time"), T::Seconds(o.accuracy.medianSeconds)}});
     return html;
 }
 
 QString Students(const SClassReport& report, const SReportMedia& media) {
     QString html = Section(T::StudentsTitle(), true);
-    QStringList header{CReportTexts::tr("Student"), CReportTexts::tr("Answers"), CReportTexts::tr("Accuracy"),
-                       CReportTexts::tr("Median time")};
+    QStringList header{CReportTexts::tr("Student"), CReportTexts::tr("Answers"),
+                       CReportTexts::tr("Accuracy"), CReportTexts::tr("Median time")};
     for (const SNamedAccuracy& kind : report.kinds)
         header << T::KindTitle(kind.name);
     header << CReportTexts::tr("First to last block");
@@ -128,7 +129,8 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
     QString html = Section(T::HardestTitle(), true);
     if (report.hardest.isEmpty())
         html += QStringLiteral("<p>%1</p>\n")
-                    .arg(Esc(CReportTexts::tr("No trial has %1 answers or more with a wrong one among them.")
+                    .arg(Esc(CReportTexts::tr(
+                                 "No trial has %1 answers or more with a wrong one among them.")
                                  .arg(kHardestTrialMinAnswers)));
     for (const STrialReport& trial : report.hardest) {
         html += QStringLiteral("<h3>%1</h3>\n").arg(Esc(T::TrialTitle(trial)));
@@ -177,7 +179,8 @@ SBarChart KindAccuracyChart(const SClassReport& report) {
 }
 
 SBarChart KindTimeChart(const SClassReport& report) {
-    return Chart(CReportTexts::tr("Median time by question kind"), report.kinds, &T::KindTitle, true);
+    return Chart(CReportTexts::tr("Median time by question kind"), report.kinds, &T::KindTitle,
+                 true);
 }
 
 SBarChart MoleculeAccuracyChart(const SClassReport& report) {

@@ -20,7 +20,7 @@ public:
     // "Bond angle" for "angle"; an unknown name as it is.
     static QString KindTitle(const QString& kind);
     static QString Molecule(const QString& englishName);
-    static QString Student(const QString& name); // "(no name)" for an empty one
+    static QString Student(const QString& name);          // "(no name)" for an empty one
     static QString TrialTitle(const STrialReport& trial); // "Water - Angle" as the picker shows it
     static QString Question(const QString& kind);
     static QString Percent(int percent);

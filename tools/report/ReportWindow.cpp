@@ -73,8 +73,9 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     layout->addWidget(BuildFilters());
     auto* tabs = new QTabWidget(central);
     const QString titles[kTableCount] = {
-        CReportTexts::OverviewTitle(), CReportTexts::StudentsTitle(), tr("Question kinds"),
-        tr("Molecules"),               CReportTexts::HardestTitle(),  CReportTexts::LeftOutTitle()};
+        CReportTexts::OverviewTitle(), CReportTexts::StudentsTitle(),
+        tr("Question kinds"),          tr("Molecules"),
+        CReportTexts::HardestTitle(),  CReportTexts::LeftOutTitle()};
     for (int t = 0; t < kTableCount; ++t) {
         auto* proxy = new QSortFilterProxyModel(this);
         proxy->setSourceModel(&m_models.at(t));
@@ -221,8 +222,7 @@ void CReportWindow::ShowReport() {
                               &CReportTexts::Molecule);
     CReportTables::FillHardest(m_models.at(kHardest), m_report);
     CReportTables::FillLeftOut(m_models.at(kLeftOut), m_report);
-    m_leftOutCount->setText(
-        CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
+    m_leftOutCount->setText(CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
     for (QTableView* view : m_views)
         view->resizeColumnsToContents();
     emit ReportShown();
@@ -241,8 +241,7 @@ void CReportWindow::AskExport(bool pdf) {
         pdf ? QFileDialog::getSaveFileName(this, tr("Export as PDF"), QStringLiteral("report.pdf"),
                                            tr("PDF files (*.pdf)"))
             : QFileDialog::getSaveFileName(this, tr("Export as HTML"),
-                                           QStringLiteral("report.html"),
-                                           tr("Web pages (*.html)"));
+                                           QStringLiteral("report.html"), tr("Web pages (*.html)"));
     if (path.isEmpty())
         return;
     const QString error = pdf ? ExportPdf(path) : ExportHtml(path);

@@ -55,7 +55,7 @@ QString Save(const QString& path, const QByteArray& bytes) {
 
 QPageSize ReportPageSize(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                            : QPageSize::A4);
+                                                                             : QPageSize::A4);
 }
 
 QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& picture) {
