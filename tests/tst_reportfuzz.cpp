@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportFuzz)
+QTEST_MAIN(TestReportFuzz)
 #include "tst_reportfuzz.moc"
