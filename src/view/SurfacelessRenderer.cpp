@@ -160,7 +160,11 @@ QImage RenderTrialSurfaceless(int index, QSize size, const SRenderOptions& optio
     CFramebuffer framebuffer(gl, size);
     if (!framebuffer.IsComplete())
         return {};
+    // Qt's offscreen platform warns that such a widget cannot be shown; this one never is.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     CMoleculeView view;
+    qInstallMessageHandler(previous);
     view.resize(size);
     view.BuildTrial(index);
     view.ShowLabels(options.labels);
