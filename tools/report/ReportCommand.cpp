@@ -89,10 +89,11 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments) {
     };
     if (!p.parser.parse(arguments))
         return fail(p.parser.errorText());
-    if (p.parser.isSet(p.help))
-        return command.action = SReportCommand::EAction::kHelp, command;
-    if (p.parser.isSet(p.version))
-        return command.action = SReportCommand::EAction::kVersion, command;
+    if (p.parser.isSet(p.help) || p.parser.isSet(p.version)) {
+        command.action = p.parser.isSet(p.help) ? SReportCommand::EAction::kHelp
+                                                : SReportCommand::EAction::kVersion;
+        return command;
+    }
     QString values[kOptionCount];
     for (int i = 0; i < kOptionCount; ++i) {
         const QString error = Single(p.parser, p.options.at(i), values[i]);
