@@ -105,6 +105,29 @@ void SpinRows(const SBenchResults& r, QStringList& rows) {
     }
 }
 
+// The class report: at least 5 times Python's csv reader, under 200 MB resident.
+constexpr double kReportSpeedGoal = 5.0;
+constexpr long kReportPeakGoalKb = 200 * 1000;
+
+void ReportRows(const SReportBench& r, QStringList& rows) {
+    if (!r.error.isEmpty()) {
+        rows << Row(QStringLiteral("Class report"), r.error, QString(), Verdict(false));
+        return;
+    }
+    const double speed = r.reportSeconds > 0 ? r.pythonSeconds / r.reportSeconds : 0.0;
+    rows << Row(QStringLiteral("Class report of %L1 rows, read and summarised").arg(r.rows),
+                QStringLiteral("%1 s; Python's csv module merely reading: %2 s: **%3 ×** as fast "
+                               "(medians of %4 turns each)")
+                    .arg(r.reportSeconds, 0, 'f', 2)
+                    .arg(r.pythonSeconds, 0, 'f', 2)
+                    .arg(speed, 0, 'f', 2)
+                    .arg(r.rounds),
+                QStringLiteral("≥ 5 ×"), Verdict(speed >= kReportSpeedGoal));
+    rows << Row(QStringLiteral("Class report, peak resident memory"),
+                QStringLiteral("%1 MB").arg(r.reportPeakKb / 1000.0, 0, 'f', 1),
+                QStringLiteral("< 200 MB"), Verdict(r.reportPeakKb < kReportPeakGoalKb));
+}
+
 void MemoryRows(const SDrillMemory& m, QStringList& rows) {
     if (!m.error.isEmpty()) {
         rows << Row(QStringLiteral("Memory"), m.error, QString(), Verdict(false));
@@ -135,5 +158,7 @@ QString ResultTable(const SBenchResults& results) {
     SpinRows(results, rows);
     if (results.memory)
         MemoryRows(*results.memory, rows);
+    if (results.report)
+        ReportRows(*results.report, rows);
     return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

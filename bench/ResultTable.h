@@ -3,6 +3,7 @@
 #include "AppProbe.h"
 #include "DrillMemory.h"
 #include "FrameBench.h"
+#include "ReportBench.h"
 #include "SpinBench.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ struct SBenchResults {
     std::vector<SSpinBench> spins;
     std::optional<SAppProbe> app; // parts left out are not in the table
     std::optional<SDrillMemory> memory;
+    std::optional<SReportBench> report;
 };
 
 // The results and the goals as one Markdown table.

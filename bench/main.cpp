@@ -8,6 +8,7 @@
 #include "FrameBench.h"
 #include "GlyphFile.h"
 #include "ReferenceClient.h"
+#include "ReportBench.h"
 #include "ResultTable.h"
 #include "SpinBench.h"
 #include "trials/TrialTable.h"
@@ -43,6 +44,8 @@ struct SSpinTrial {
 const SSpinTrial kSpinTrials[] = {{u"Water Angle", {60.0, 60.0}},
                                   {u"Isopropylidenecyclohexane Atom", {40.0}}};
 constexpr int kFrameBlock = 10;
+// Turns of the report and of Python's reader, taken in alternation.
+constexpr int kReportRounds = 3;
 constexpr int kReferenceWindowX = 820;
 
 int TrialIndex(const char16_t* name) {
@@ -103,6 +106,7 @@ struct SParts {
     bool spin = true;
     bool app = true;
     bool memory = true;
+    bool report = true;
 };
 
 std::optional<SParts> PartsToMeasure(const QString& only) {
@@ -111,8 +115,9 @@ std::optional<SParts> PartsToMeasure(const QString& only) {
     const std::pair<const char*, bool SParts::*> parts[] = {{"frames", &SParts::frames},
                                                             {"spin", &SParts::spin},
                                                             {"app", &SParts::app},
-                                                            {"memory", &SParts::memory}};
-    SParts chosen{false, false, false, false};
+                                                            {"memory", &SParts::memory},
+                                                            {"report", &SParts::report}};
+    SParts chosen{false, false, false, false, false};
     for (const auto& [name, member] : parts) {
         if (only == QLatin1String(name)) {
             chosen.*member = true;
@@ -178,17 +183,26 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption drillMemory(QStringLiteral("drill-memory"),
                                          QStringLiteral("Internal: be the memory run's child."),
                                          QStringLiteral("n"));
-    const QCommandLineOption only(QStringLiteral("only"),
-                                  QStringLiteral("Measure one part: frames, spin, app or memory."),
-                                  QStringLiteral("part"));
-    parser.addOptions({rounds, seconds, answers, only, drillMemory});
+    const QCommandLineOption only(
+        QStringLiteral("only"),
+        QStringLiteral("Measure one part: frames, spin, app, memory or report."),
+        QStringLiteral("part"));
+    const QCommandLineOption reportRows(QStringLiteral("report-rows"),
+                                        QStringLiteral("Rows of the report's file (1000000)."),
+                                        QStringLiteral("n"), QStringLiteral("1000000"));
+    const QCommandLineOption reportChild(QStringLiteral("report-child"),
+                                         QStringLiteral("Internal: be the report's child."),
+                                         QStringLiteral("file"));
+    parser.addOptions({rounds, seconds, answers, only, reportRows, drillMemory, reportChild});
     parser.process(application);
     if (parser.isSet(drillMemory))
         return RunDrillMemoryChild(parser.value(drillMemory).toInt());
+    if (parser.isSet(reportChild))
+        return RunReportChild(parser.value(reportChild));
 
     const std::optional<SParts> parts = PartsToMeasure(parser.value(only));
     if (!parts) {
-        Progress(QStringLiteral("--only takes frames, spin, app or memory"));
+        Progress(QStringLiteral("--only takes frames, spin, app, memory or report"));
         return 2;
     }
     SBenchResults results;
@@ -203,6 +217,10 @@ int main(int argc, char* argv[]) {
     if (parts->memory) {
         Progress(QStringLiteral("answering %1 questions").arg(parser.value(answers)));
         results.memory = MeasureDrillMemory(parser.value(answers).toInt());
+    }
+    if (parts->report) {
+        Progress(QStringLiteral("the class report over %1 rows").arg(parser.value(reportRows)));
+        results.report = MeasureReport(parser.value(reportRows).toInt(), kReportRounds);
     }
     QTextStream(stdout) << ResultTable(results);
     return 0;

@@ -13,6 +13,7 @@ set(quellix_icons_dir ${PROJECT_SOURCE_DIR}/src/res/icons)
 set(quellix_icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(FILES ${quellix_packaging_dir}/${QUELLIX_APP_ID}.desktop
+    ${quellix_packaging_dir}/${QUELLIX_APP_ID}.Report.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(${quellix_packaging_dir}/${QUELLIX_APP_ID}.metainfo.xml.in

@@ -7,13 +7,16 @@ quellix_list() {
 quellix_installed_files=(
     bin/quellix
     bin/quellix-models
+    bin/quellix-report
     share/quellix/quellix.html
     share/quellix/Data/Instructions/Instructions{1,2,3,4}{,@2x}.png
     share/applications/$quellix_app_id.desktop
+    share/applications/$quellix_app_id.Report.desktop
     share/metainfo/$quellix_app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$quellix_app_id.svg
     share/man/man1/quellix.1.gz
     share/man/man1/quellix-models.1.gz
+    share/man/man1/quellix-report.1.gz
     share/doc/quellix/copyright
     share/doc/quellix/changelog.gz
 )

@@ -79,6 +79,8 @@ void TestManPages::optionsMatchHelp_data() {
     QTest::newRow("quellix") << QStringLiteral(QUELLIX_PATH) << QStringLiteral(QUELLIX_MAN_PAGE);
     QTest::newRow("quellix-models")
         << QStringLiteral(QUELLIX_MODELS_PATH) << QStringLiteral(QUELLIX_MODELS_MAN_PAGE);
+    QTest::newRow("quellix-report")
+        << QStringLiteral(QUELLIX_REPORT_PATH) << QStringLiteral(QUELLIX_REPORT_MAN_PAGE);
 }
 
 void TestManPages::optionsMatchHelp() {

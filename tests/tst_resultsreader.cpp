@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("comma and quotes") << "Doe, \"JD\" Jane";
         QTest::newRow("formula") << "=1+1";
         QTest::newRow("minus") << "-Jane";
+        QTest::newRow("formula after a semicolon") << "Jane;=1+1;@x";
         QTest::newRow("apostrophe of its own") << "'Jane";
         QTest::newRow("empty") << "";
     }

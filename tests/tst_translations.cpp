@@ -86,9 +86,9 @@ struct SLanguage {
         for (const STsMessage& message : messages)
             texts << message.translation;
         texts << HelpPageText(HelpPage());
-        texts << DesktopTexts(
-            ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop")),
-            code);
+        for (const char* desktop : {QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop",
+                                    QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.Report.desktop"})
+            texts << DesktopTexts(ReadUtf8(QString::fromUtf8(desktop)), code);
         texts << MetainfoTexts(ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR
                                                        "/org.brackwater.Quellix.metainfo.xml.in")),
                                code);
@@ -147,6 +147,7 @@ private slots:
             QString::fromUtf8(QUELLIX_LUPDATE_OPTIONS).split(QLatin1Char('|'));
         lupdate.start(QStringLiteral(QUELLIX_LUPDATE),
                       options + QStringList{QStringLiteral(QUELLIX_SOURCE_DIR),
+                                            QStringLiteral(QUELLIX_REPORT_SOURCE_DIR),
                                             QStringLiteral("-ts"), extracted});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());

@@ -11,7 +11,8 @@ quellix_packages=(
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl1-mesa-dri fonts-liberation
-    libqt6svg6
+    libqt6svg6 qt6-svg-dev libegl-dev
+    poppler-utils chromium
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     tesseract-ocr tesseract-ocr-deu

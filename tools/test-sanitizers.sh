@@ -16,6 +16,8 @@ reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+# The reader's fuzz test runs for a minute here, a few seconds in the plain suite.
+export QUELLIX_FUZZ_SECONDS=60
 export LSAN_OPTIONS="suppressions=$QUELLIX_ROOT/tools/sanitizers/lsan.supp:print_suppressions=0"
 
 # Mesa unloads its driver when the X connection closes, before the leak check runs: what the driver

@@ -44,8 +44,15 @@ QString CsvField(const QString& text) {
 }
 
 QString CsvFieldText(const QString& field) {
-    const bool neutralised = field.startsWith(u'\'') && StartsAsFormula(field.mid(1));
-    return neutralised ? field.mid(1) : field;
+    QString text;
+    text.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const bool cellStarts = i == 0 || field.at(i - 1) == kCellBreak;
+        if (cellStarts && field.at(i) == u'\'' && StartsAsFormula(QStringView(field).mid(i + 1)))
+            continue;
+        text += field.at(i);
+    }
+    return text;
 }
 
 QByteArray CsvLine(const QStringList& fields) {

@@ -10,8 +10,8 @@
 // shown as text.
 QString CsvField(const QString& text);
 
-// The text a field was made from: a leading apostrophe that CsvField put before a formula sign
-// comes off again.
+// The text a field was made from: the apostrophes that CsvField put before a formula sign, at the
+// start and after a semicolon, come off again.
 QString CsvFieldText(const QString& field);
 
 // The fields as one CSV line in UTF-8, ended by CR LF.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -332,12 +333,33 @@ void CMoleculeView::ReleaseRenderer() {
 
 void CMoleculeView::OnCreate() {
     m_bGlReady = ProbeContext() == EGlStatus::kUsable;
-    if (!m_bGlReady)
-        return;
+    if (m_bGlReady)
+        SetUpContext();
+}
+
+void CMoleculeView::SetUpContext() {
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     // The projection comes with the resize that always follows.
+}
+
+void CMoleculeView::DrawStill(QSize pixels) {
+    SetUpContext();
+    // The scene's renderer, its meshes and the glyph lists belong to the context drawn into.
+    std::unique_ptr<CSceneRenderer> own = std::make_unique<CSceneRenderer>();
+    std::swap(own, m_pRenderer);
+    const bool ready = std::exchange(m_bGlReady, true);
+    const qreal glyphs = std::exchange(m_dGlyphListRatio, 0.0);
+    OnSize(pixels.width(), pixels.height());
+    glPushMatrix();
+    DrawScene();
+    glPopMatrix();
+    glFinish();
+    m_pRenderer->Release();
+    std::swap(own, m_pRenderer);
+    m_bGlReady = ready;
+    m_dGlyphListRatio = glyphs;
 }
 
 // QOpenGLWidget sets up its context on the first resize to a real size: that is when a failure

@@ -83,6 +83,11 @@ public:
     // view cannot be drawn, then repaints.
     void OnIdle();
 
+    // Draws the view's scene as a frame of pixels into a context of someone else's that is
+    // current now (a compatibility profile with a depth buffer): a still picture without a
+    // window. The view's own context is left alone.
+    void DrawStill(QSize pixels);
+
     int m_nTrial = 0; // the trial on screen
     // The pane the trial builders ask their question in; may stay null.
     IQuestionPane* m_pQuestionPane = nullptr;
@@ -116,6 +121,7 @@ private:
 
     // The GL set-up, projection and frame; they need the view's context current.
     void OnCreate();
+    void SetUpContext();
     void OnSize(int cx, int cy);
     void OnDraw();
     void DrawScene();

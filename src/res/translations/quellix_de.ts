@@ -369,10 +369,388 @@ Nicht geschriebene Antworten: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CReportCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file, without a window.</source>
+        <translation>Den Bericht als PDF-Datei schreiben, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>Write the report as a web page, without a window.</source>
+        <translation>Den Bericht als Webseite schreiben, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Only this student&apos;s answers.</source>
+        <translation>Nur die Antworten dieser Person.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or later.</source>
+        <translation>Nur Sitzungen, die an diesem Tag (YYYY-MM-DD) oder später begannen.</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or earlier.</source>
+        <translation>Nur Sitzungen, die an diesem Tag (YYYY-MM-DD) oder früher begannen.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>The language of the report: en, de, es or fr.</source>
+        <translation>Die Sprache des Berichts: en, de, es oder fr.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>The class report: what the results files of Quellix show about a class.</source>
+        <translation>Der Klassenbericht: was die Ergebnisdateien von Quellix über eine Klasse zeigen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Results files of Quellix.</source>
+        <translation>Ergebnisdateien von Quellix.</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>DATEI...</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a date as YYYY-MM-DD, not &apos;%2&apos;.</source>
+        <translation>--%1 braucht ein Datum als YYYY-MM-DD, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Unbekannte Sprache „%1“. Quellix spricht %2.</translation>
+    </message>
+    <message>
+        <source>--until lies before --since.</source>
+        <translation>--until liegt vor --since.</translation>
+    </message>
+    <message>
+        <source>No results file is given.</source>
+        <translation>Keine Ergebnisdatei angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTables</name>
+    <message>
+        <source>Trial</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Gewählte Antworten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTexts</name>
+    <message>
+        <source>Bond angle</source>
+        <translation>Bindungswinkel</translation>
+    </message>
+    <message>
+        <source>Bonded atoms</source>
+        <translation>Gebundene Atome</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hybridisierung</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1%2 points</source>
+        <translation>%1%2 Punkte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 % chose %2</source>
+        <translation>%1&#xa0;% wählten %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (richtig)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Question kinds and molecules</source>
+        <translation>Fragearten und Moleküle</translation>
+    </message>
+    <message>
+        <source>The hardest trials</source>
+        <translation>Die schwersten Aufgaben</translation>
+    </message>
+    <message>
+        <source>Rows left out</source>
+        <translation>Ausgelassene Zeilen</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Files read</source>
+        <translation>Gelesene Dateien</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Class accuracy</source>
+        <translation>Richtige Antworten der Klasse</translation>
+    </message>
+    <message>
+        <source>Median response time</source>
+        <translation>Median der Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Median der Zeit</translation>
+    </message>
+    <message>
+        <source>First to last block</source>
+        <translation>Erster bis letzter Block</translation>
+    </message>
+    <message>
+        <source>Accuracy block by block (blocks of ten answers):</source>
+        <translation>Richtige Antworten Block für Block (Blöcke zu zehn Antworten):</translation>
+    </message>
+    <message>
+        <source>No trial has %1 answers or more with a wrong one among them.</source>
+        <translation>Keine Aufgabe hat %1 oder mehr Antworten, darunter eine falsche.</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Richtige Antwort: %1</translation>
+    </message>
+    <message>
+        <source>%1 right of %2 answers, median %3</source>
+        <translation>%1 richtig von %2 Antworten, Median %3</translation>
+    </message>
+    <message>
+        <source>Accuracy by question kind</source>
+        <translation>Richtige Antworten nach Frageart</translation>
+    </message>
+    <message>
+        <source>Median time by question kind</source>
+        <translation>Median der Zeit nach Frageart</translation>
+    </message>
+    <message>
+        <source>Accuracy by molecule</source>
+        <translation>Richtige Antworten nach Molekül</translation>
+    </message>
+    <message>
+        <source>Median time by molecule</source>
+        <translation>Median der Zeit nach Molekül</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Ausgelassene Zeilen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWindow</name>
+    <message>
+        <source>any day</source>
+        <translation>jeder Tag</translation>
+    </message>
+    <message>
+        <source>Question kinds</source>
+        <translation>Fragearten</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Moleküle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML...</source>
+        <translation>Als &amp;HTML exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Since:</source>
+        <translation>Seit:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Question kind</source>
+        <translation>Frageart</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molekül</translation>
+    </message>
+    <message>
+        <source>Open results files</source>
+        <translation>Ergebnisdateien öffnen</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export as HTML</source>
+        <translation>Als HTML exportieren</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv)</source>
+        <translation>Ergebnisdateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWriters</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>ihre erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsMerge</name>
+    <message>
+        <source>%1 is not a results file of Quellix: %2</source>
+        <translation>%1 ist keine Ergebnisdatei von Quellix: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -369,10 +369,388 @@ Respuestas no escritas: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CReportCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file, without a window.</source>
+        <translation>Escribe el informe como archivo PDF, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Write the report as a web page, without a window.</source>
+        <translation>Escribe el informe como página web, sin ventana.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Only this student&apos;s answers.</source>
+        <translation>Solo las respuestas de este alumno.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or later.</source>
+        <translation>Solo sesiones iniciadas este día (YYYY-MM-DD) o después.</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or earlier.</source>
+        <translation>Solo sesiones iniciadas este día (YYYY-MM-DD) o antes.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>The language of the report: en, de, es or fr.</source>
+        <translation>El idioma del informe: en, de, es o fr.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>The class report: what the results files of Quellix show about a class.</source>
+        <translation>El informe de la clase: lo que los archivos de resultados de Quellix muestran de una clase.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Results files of Quellix.</source>
+        <translation>Archivos de resultados de Quellix.</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>ARCHIVO...</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a date as YYYY-MM-DD, not &apos;%2&apos;.</source>
+        <translation>--%1 necesita una fecha como YYYY-MM-DD, no «%2».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Idioma desconocido «%1». Quellix habla %2.</translation>
+    </message>
+    <message>
+        <source>--until lies before --since.</source>
+        <translation>--until es anterior a --since.</translation>
+    </message>
+    <message>
+        <source>No results file is given.</source>
+        <translation>No se ha indicado ningún archivo de resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTables</name>
+    <message>
+        <source>Trial</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Respuestas elegidas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTexts</name>
+    <message>
+        <source>Bond angle</source>
+        <translation>Ángulo de enlace</translation>
+    </message>
+    <message>
+        <source>Bonded atoms</source>
+        <translation>Átomos enlazados</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hibridación</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1%2 points</source>
+        <translation>%1%2 puntos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 % chose %2</source>
+        <translation>el %1&#xa0;% eligió %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (correcta)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Question kinds and molecules</source>
+        <translation>Tipos de pregunta y moléculas</translation>
+    </message>
+    <message>
+        <source>The hardest trials</source>
+        <translation>Los ejercicios más difíciles</translation>
+    </message>
+    <message>
+        <source>Rows left out</source>
+        <translation>Filas omitidas</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Files read</source>
+        <translation>Archivos leídos</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Class accuracy</source>
+        <translation>Aciertos de la clase</translation>
+    </message>
+    <message>
+        <source>Median response time</source>
+        <translation>Mediana del tiempo de reacción</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mediana del tiempo</translation>
+    </message>
+    <message>
+        <source>First to last block</source>
+        <translation>Del primer al último bloque</translation>
+    </message>
+    <message>
+        <source>Accuracy block by block (blocks of ten answers):</source>
+        <translation>Aciertos bloque a bloque (bloques de diez respuestas):</translation>
+    </message>
+    <message>
+        <source>No trial has %1 answers or more with a wrong one among them.</source>
+        <translation>Ningún ejercicio tiene %1 respuestas o más con alguna incorrecta.</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Respuesta correcta: %1</translation>
+    </message>
+    <message>
+        <source>%1 right of %2 answers, median %3</source>
+        <translation>%1 de aciertos en %2 respuestas, mediana %3</translation>
+    </message>
+    <message>
+        <source>Accuracy by question kind</source>
+        <translation>Aciertos por tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>Median time by question kind</source>
+        <translation>Mediana del tiempo por tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>Accuracy by molecule</source>
+        <translation>Aciertos por molécula</translation>
+    </message>
+    <message>
+        <source>Median time by molecule</source>
+        <translation>Mediana del tiempo por molécula</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Filas omitidas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWindow</name>
+    <message>
+        <source>any day</source>
+        <translation>cualquier día</translation>
+    </message>
+    <message>
+        <source>Question kinds</source>
+        <translation>Tipos de pregunta</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Moléculas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF...</source>
+        <translation>Exportar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML...</source>
+        <translation>Exportar como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Alumno:</translation>
+    </message>
+    <message>
+        <source>Since:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Todos los alumnos</translation>
+    </message>
+    <message>
+        <source>Question kind</source>
+        <translation>Tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molécula</translation>
+    </message>
+    <message>
+        <source>Open results files</source>
+        <translation>Abrir archivos de resultados</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export as HTML</source>
+        <translation>Exportar como HTML</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv)</source>
+        <translation>Archivos de resultados (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWriters</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>su primera línea no es la cabecera de un archivo de resultados de Quellix</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsMerge</name>
+    <message>
+        <source>%1 is not a results file of Quellix: %2</source>
+        <translation>%1 no es un archivo de resultados de Quellix: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

@@ -369,10 +369,388 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
+    <name>CReportCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file, without a window.</source>
+        <translation>Écrit le rapport dans un fichier PDF, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Write the report as a web page, without a window.</source>
+        <translation>Écrit le rapport sous forme de page web, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Only this student&apos;s answers.</source>
+        <translation>Seulement les réponses de cet élève.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or later.</source>
+        <translation>Seulement les séances commencées ce jour-là (YYYY-MM-DD) ou après.</translation>
+    </message>
+    <message>
+        <source>Only sessions started on this day (YYYY-MM-DD) or earlier.</source>
+        <translation>Seulement les séances commencées ce jour-là (YYYY-MM-DD) ou avant.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>The language of the report: en, de, es or fr.</source>
+        <translation>La langue du rapport&#xa0;: en, de, es ou fr.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>The class report: what the results files of Quellix show about a class.</source>
+        <translation>Le rapport de classe&#xa0;: ce que les fichiers de résultats de Quellix montrent d’une classe.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Results files of Quellix.</source>
+        <translation>Fichiers de résultats de Quellix.</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>FICHIER...</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est donné plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a date as YYYY-MM-DD, not &apos;%2&apos;.</source>
+        <translation>--%1 demande une date au format YYYY-MM-DD, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;. Quellix speaks %2.</source>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;». Quellix parle %2.</translation>
+    </message>
+    <message>
+        <source>--until lies before --since.</source>
+        <translation>--until précède --since.</translation>
+    </message>
+    <message>
+        <source>No results file is given.</source>
+        <translation>Aucun fichier de résultats n’est donné.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTables</name>
+    <message>
+        <source>Trial</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Réponses choisies</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTexts</name>
+    <message>
+        <source>Bond angle</source>
+        <translation>Angle de liaison</translation>
+    </message>
+    <message>
+        <source>Bonded atoms</source>
+        <translation>Atomes liés</translation>
+    </message>
+    <message>
+        <source>Hybridization</source>
+        <translation>Hybridation</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1%2 points</source>
+        <translation>%1%2 points</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 % chose %2</source>
+        <translation>%1&#xa0;% ont choisi %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (juste)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Rapport de classe</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Question kinds and molecules</source>
+        <translation>Types de question et molécules</translation>
+    </message>
+    <message>
+        <source>The hardest trials</source>
+        <translation>Les exercices les plus difficiles</translation>
+    </message>
+    <message>
+        <source>Rows left out</source>
+        <translation>Lignes écartées</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Files read</source>
+        <translation>Fichiers lus</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Class accuracy</source>
+        <translation>Bonnes réponses de la classe</translation>
+    </message>
+    <message>
+        <source>Median response time</source>
+        <translation>Temps de réaction médian</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>First to last block</source>
+        <translation>Du premier au dernier bloc</translation>
+    </message>
+    <message>
+        <source>Accuracy block by block (blocks of ten answers):</source>
+        <translation>Bonnes réponses bloc par bloc (blocs de dix réponses)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No trial has %1 answers or more with a wrong one among them.</source>
+        <translation>Aucun exercice n’a %1 réponses ou plus dont une fausse.</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Bonne réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 right of %2 answers, median %3</source>
+        <translation>%1 de bonnes réponses sur %2, médiane %3</translation>
+    </message>
+    <message>
+        <source>Accuracy by question kind</source>
+        <translation>Bonnes réponses par type de question</translation>
+    </message>
+    <message>
+        <source>Median time by question kind</source>
+        <translation>Temps médian par type de question</translation>
+    </message>
+    <message>
+        <source>Accuracy by molecule</source>
+        <translation>Bonnes réponses par molécule</translation>
+    </message>
+    <message>
+        <source>Median time by molecule</source>
+        <translation>Temps médian par molécule</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Lignes écartées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWindow</name>
+    <message>
+        <source>any day</source>
+        <translation>tout jour</translation>
+    </message>
+    <message>
+        <source>Question kinds</source>
+        <translation>Types de question</translation>
+    </message>
+    <message>
+        <source>Molecules</source>
+        <translation>Molécules</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF...</source>
+        <translation>Exporter en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML...</source>
+        <translation>Exporter en &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Since:</source>
+        <translation>Depuis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Jusqu’au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Tous les élèves</translation>
+    </message>
+    <message>
+        <source>Question kind</source>
+        <translation>Type de question</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molécule</translation>
+    </message>
+    <message>
+        <source>Open results files</source>
+        <translation>Ouvrir des fichiers de résultats</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export as HTML</source>
+        <translation>Exporter en HTML</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv)</source>
+        <translation>Fichiers de résultats (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CReportWriters</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>sa première ligne n’est pas l’en-tête d’un fichier de résultats Quellix</translation>
+    </message>
+</context>
+<context>
+    <name>CResultsMerge</name>
+    <message>
+        <source>%1 is not a results file of Quellix: %2</source>
+        <translation>%1 n’est pas un fichier de résultats de Quellix&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

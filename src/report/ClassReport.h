@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ReportFilter.h"
+#include "ReportStatistics.h"
+#include "ResultsMerge.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Answers a block holds, as the drill counts them within a session.
+constexpr int kReportBlockLength = 10;
+// A trial counts among the hardest only with this many answers.
+constexpr int kHardestTrialMinAnswers = 5;
+constexpr int kHardestTrialCount = 5;
+// Left-out lines listed one by one.
+constexpr int kLeftOutListed = 10;
+
+struct SNamedAccuracy {
+    QString name; // a question kind's name ("angle") or a molecule's English name
+    SAccuracy accuracy;
+};
+
+struct SStudentReport {
+    QString name; // empty when the drill ran without --student
+    SAccuracy total;
+    QList<SNamedAccuracy> kinds; // in the order of the question kinds
+    QList<double> blockPercents; // each complete block of ten, sessions in order
+    double BlockChange() const;  // last block's percent less the first's; 0 with one block
+};
+
+struct SAnswerShare {
+    QString answer;
+    int count = 0;
+    int percent = 0;
+    bool correct = false;
+};
+
+struct STrialReport {
+    QString trialName;
+    int trial = -1;   // its index in the trial table; -1 for a name the program does not know
+    QString question; // the question kind's name
+    QString correctAnswer;
+    SAccuracy accuracy;
+    QList<SAnswerShare> shares; // the commonest wrong answer first, then by count
+};
+
+struct SReportOverview {
+    QStringList files;
+    int sessions = 0;
+    int students = 0;
+    SAccuracy accuracy;
+    QDate first; // of the sessions' starts
+    QDate last;
+};
+
+// The whole report as plain data, for every output to lay out.
+struct SClassReport {
+    SReportOverview overview;
+    QList<SStudentReport> students;  // by name, as the language sorts
+    QList<SNamedAccuracy> kinds;     // in the order of the question kinds
+    QList<SNamedAccuracy> molecules; // by name
+    QList<STrialReport> hardest;     // the lowest share right first
+    int leftOutCount = 0;
+    QList<SLeftOutLine> leftOut; // the first few
+};
+
+SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter);
+
+// The molecule of a trial name: the table's molecule, or the name itself when it is unknown.
+QString TrialMolecule(const QString& trialName);

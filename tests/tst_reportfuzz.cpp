@@ -1,0 +1,139 @@
+#include "ReportHtml.h"
+
+#include "report/ClassReport.h"
+#include "report/ResultsMerge.h"
+#include "results/ResultsReader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+// No input crashes the reader, the merge or the report: hostile files as a table, then seeded
+// random mutations of real files for a fixed time (QUELLIX_FUZZ_SECONDS, 5 by default; the
+// sanitizer run in CI gives it 60). A failing input is saved for replay.
+namespace {
+
+const QString kFixtures = QStringLiteral(QUELLIX_REPORT_FIXTURES);
+
+QByteArray Fixture(const QString& name) {
+    QFile file(kFixtures + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Bytes that matter to CSV and to the cells: quotes, separators, line ends, the apostrophe and
+// the formula signs, a byte-order mark, a NUL, and bytes that are not UTF-8.
+const QByteArray kSpecials[] = {
+    "\"",   ",",    "\r", "\n", "\r\n", "'", "=", ";", "-", "\xEF\xBB\xBF", QByteArray(1, '\0'),
+    "\xFF", "\xC3", "9",  "."};
+
+QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
+    const int steps = 1 + random.bounded(8);
+    for (int step = 0; step < steps; ++step) {
+        const qsizetype at = bytes.isEmpty() ? 0 : random.bounded(bytes.size());
+        switch (random.bounded(6)) {
+        case 0: // flip a byte
+            if (!bytes.isEmpty())
+                bytes[at] = char(random.bounded(256));
+            break;
+        case 1:
+            bytes.insert(at, kSpecials[random.bounded(int(std::size(kSpecials)))]);
+            break;
+        case 2: // cut the rest
+            bytes.truncate(at);
+            break;
+        case 3: // drop a piece
+            bytes.remove(at, random.bounded(64));
+            break;
+        case 4: // repeat a piece
+            bytes.insert(at, bytes.mid(at, random.bounded(256)));
+            break;
+        case 5: // a piece of somewhere else
+            bytes.insert(at, bytes.mid(random.bounded(bytes.size() + 1), random.bounded(128)));
+            break;
+        }
+    }
+    return bytes;
+}
+
+// Reads, merges and lays out the report; what it finds must hang together.
+bool Survives(const QByteArray& bytes) {
+    const SResultsContent content = CResultsReader::Read(bytes);
+    for (const SSkippedLine& skipped : content.skipped) {
+        if (skipped.line < 1 || skipped.reason.isEmpty())
+            return false;
+    }
+    CResultsMerge merge;
+    merge.Add(QStringLiteral("fuzz.csv"), content);
+    merge.Add(QStringLiteral("again.csv"), content);
+    const SClassReport report = BuildClassReport(merge.Result(), {});
+    // A row repeated within the file counts once, and the second file adds nothing.
+    if (report.overview.accuracy.answers != merge.Result().rows.size() ||
+        merge.Result().rows.size() > content.rows.size() ||
+        report.overview.accuracy.correct > report.overview.accuracy.answers)
+        return false;
+    SReportMedia media;
+    media.chart = [](const SBarChart& chart) { return QString::number(chart.bars.size()); };
+    media.picture = [](const STrialReport&) { return QString(); };
+    return !ReportBody(report, media).isEmpty();
+}
+
+} // namespace
+
+class TestReportFuzz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray real = Fixture(QStringLiteral("class-a.csv"));
+        const QByteArray header = real.left(real.indexOf('\n') + 1);
+        QRandomGenerator random(26);
+        QByteArray noise(4096, '\0');
+        for (char& byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("random bytes after the header") << header + noise;
+        QTest::newRow("truncated row") << real.left(real.size() / 2);
+        QTest::newRow("1 MB field") << header + QByteArray(1 << 20, 'x') + ",\r\n";
+        QTest::newRow("1 MB quoted field left open") << header + '"' + QByteArray(1 << 20, ',');
+        QTest::newRow("only line ends") << QByteArray(100000, '\n');
+        QTest::newRow("huge numbers")
+            << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
+    }
+
+    void hostile() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(Survives(bytes));
+    }
+
+    void mutations() {
+        const QList<QByteArray> seeds{Fixture(QStringLiteral("class-a.csv")),
+                                      Fixture(QStringLiteral("class-b.csv"))};
+        QVERIFY(!seeds.front().isEmpty());
+        const int seconds = qEnvironmentVariableIntValue("QUELLIX_FUZZ_SECONDS");
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        QElapsedTimer timer;
+        timer.start();
+        int runs = 0;
+        while (timer.elapsed() < 1000LL * (seconds > 0 ? seconds : 5)) {
+            const QByteArray input = Mutate(seeds.at(runs % seeds.size()), random);
+            ++runs;
+            if (!Survives(input)) {
+                QFile failing(QDir::temp().filePath(QStringLiteral("report-fuzz-failing.csv")));
+                if (failing.open(QIODevice::WriteOnly))
+                    failing.write(input);
+                QFAIL(qPrintable(QStringLiteral("seed %1, run %2: see %3")
+                                     .arg(seed)
+                                     .arg(runs)
+                                     .arg(failing.fileName())));
+            }
+        }
+        qInfo("%d inputs from seed %u", runs, seed);
+    }
+};
+
+QTEST_MAIN(TestReportFuzz)
+#include "tst_reportfuzz.moc"

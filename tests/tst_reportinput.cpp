@@ -1,0 +1,137 @@
+#include "report/ClassReport.h"
+#include "report/ResultsMerge.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsSchema.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray kHeader = CsvLine(ResultsColumnNames());
+
+// A line as the writer writes it: a session of 2 March 2026 (day of month as given), trial 83
+// (Water Angle, 109° right) answered with button chosen.
+QByteArray Row(const QString& student, int answer, int chosen = 1, int day = 2) {
+    const QDateTime start(QDate(2026, 3, day), QTime(9, 0), QTimeZone(3600));
+    return CsvLine(ResultsRowCells(MakeResultsRow(IsoTimeWithOffset(start), student, answer,
+                                                  start.addSecs(answer), 83, chosen, 1.5)));
+}
+
+QByteArray Lf(QByteArray text) {
+    return text.replace("\r\n", "\n");
+}
+
+using Files = QList<QByteArray>;
+
+QStringList LeftOutTexts(const SMergedResults& merged) {
+    QStringList texts;
+    for (const SLeftOutLine& line : merged.leftOut)
+        texts << QStringLiteral("%1:%2 %3").arg(line.file).arg(line.line).arg(line.reason);
+    return texts;
+}
+
+SMergedResults Merge(const Files& files) {
+    CResultsMerge merge;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        merge.Add(QStringLiteral("class-%1.csv").arg(QChar(char16_t(u'a' + i))),
+                  CResultsReader::Read(files.at(i)));
+    return merge.TakeResult();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SReportFilter)
+
+class TestReportInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void merge_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QStringList>("students"); // of the rows taken, in order
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<QString>("error");
+
+        const QByteArray ann = kHeader + Row("Ann", 1) + Row("Ann", 2);
+        QTest::newRow("one file") << Files{ann} << QStringList{"Ann", "Ann"} << QStringList{}
+                                  << QString();
+        QTest::newRow("byte-order mark and LF alone")
+            << Files{"\xEF\xBB\xBF" + Lf(ann)} << QStringList{"Ann", "Ann"} << QStringList{}
+            << QString();
+        QTest::newRow("quoted name with comma, quote and line break")
+            << Files{kHeader + Row("Doe, \"J\"\r\nJane", 1)} << QStringList{"Doe, \"J\"\r\nJane"}
+            << QStringList{} << QString();
+        QTest::newRow("neutralised cell shown as given")
+            << Files{kHeader + Row("=1+1;-2", 1)} << QStringList{"=1+1;-2"} << QStringList{}
+            << QString();
+        QTest::newRow("the same file twice counts once")
+            << Files{ann, ann} << QStringList{"Ann", "Ann"} << QStringList{} << QString();
+        QTest::newRow("a copy that grew adds its new rows")
+            << Files{ann, ann + Row("Ann", 3)} << QStringList{"Ann", "Ann", "Ann"} << QStringList{}
+            << QString();
+        QTest::newRow("same answer number, other student or session counts")
+            << Files{kHeader + Row("Ann", 1), kHeader + Row("Ben", 1) + Row("Ann", 1, 1, 3)}
+            << QStringList{"Ann", "Ben", "Ann"} << QStringList{} << QString();
+        QTest::newRow("bad rows named by file and line")
+            << Files{ann, kHeader + Row("Ben", 1) + Row("Ben", 2).left(40) + "\r\n" +
+                              Row("Ben", 3).replace(",83,", ",x,")}
+            << QStringList{"Ann", "Ann", "Ben"}
+            << QStringList{"class-b.csv:3 4 fields instead of 11",
+                           "class-b.csv:4 no valid value in trial"}
+            << QString();
+        QTest::newRow("a foreign file is named, the others still count")
+            << Files{ann, "name,score\r\nAnn,3\r\n"} << QStringList{"Ann", "Ann"} << QStringList{}
+            << "class-b.csv is not a results file of Quellix";
+        QTest::newRow("empty file and random bytes")
+            << Files{QByteArray(), QByteArray("\0\xff\"\x1f,\r", 6)} << QStringList{}
+            << QStringList{} << "class-b.csv is not a results file of Quellix";
+    }
+
+    void merge() {
+        QFETCH(Files, files);
+        QFETCH(QStringList, students);
+        QFETCH(QStringList, leftOut);
+        QFETCH(QString, error);
+        const SMergedResults merged = Merge(files);
+        QStringList read;
+        for (const SResultsRow& row : merged.rows)
+            read << row.student;
+        QCOMPARE(read, students);
+        QCOMPARE(LeftOutTexts(merged), leftOut);
+        QVERIFY2(error.isEmpty() ? merged.error.isEmpty() : merged.error.startsWith(error),
+                 qPrintable(merged.error));
+    }
+
+    // A trial name the program does not know is kept, under its own name.
+    void unknownTrialKept() {
+        QByteArray row = Row("Ann", 1);
+        row.replace("Water Angle", "Ozone Angle");
+        const SClassReport report = BuildClassReport(Merge({kHeader + row}), {});
+        QCOMPARE(report.molecules.size(), 1);
+        QCOMPARE(report.molecules.front().name, QStringLiteral("Ozone Angle"));
+    }
+
+    void filter_data() {
+        QTest::addColumn<SReportFilter>("filter");
+        QTest::addColumn<int>("answers");
+        // Ann on the 2nd (2 answers) and the 4th (1), Ben on the 3rd (1).
+        QTest::newRow("none") << SReportFilter{} << 4;
+        QTest::newRow("student") << SReportFilter{"Ann", {}, {}} << 3;
+        QTest::newRow("since, inclusive") << SReportFilter{{}, QDate(2026, 3, 3), {}} << 2;
+        QTest::newRow("until, inclusive") << SReportFilter{{}, {}, QDate(2026, 3, 3)} << 3;
+        QTest::newRow("student and one day")
+            << SReportFilter{"Ann", QDate(2026, 3, 4), QDate(2026, 3, 4)} << 1;
+        QTest::newRow("nobody") << SReportFilter{"Cleo", {}, {}} << 0;
+    }
+
+    void filter() {
+        QFETCH(SReportFilter, filter);
+        QFETCH(int, answers);
+        const SMergedResults merged = Merge(
+            {kHeader + Row("Ann", 1) + Row("Ann", 2) + Row("Ben", 1, 1, 3) + Row("Ann", 1, 1, 4)});
+        QCOMPARE(BuildClassReport(merged, filter).overview.accuracy.answers, answers);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportInput)
+#include "tst_reportinput.moc"

@@ -1,0 +1,271 @@
+#include "ReportTexts.h"
+
+#include "report/ClassReport.h"
+#include "report/ResultsMerge.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// quellix-report as a teacher runs it, with no display, on two files that the real quellix wrote
+// (tests/report/: four students in three languages, trials 1, 40 and 83).
+namespace {
+
+const QString kFixtures = QStringLiteral(QUELLIX_REPORT_FIXTURES);
+
+QStringList FixtureFiles() {
+    return {kFixtures + QStringLiteral("/class-a.csv"), kFixtures + QStringLiteral("/class-b.csv")};
+}
+
+struct SRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+SRun Run(const QString& program, const QStringList& arguments, const QString& locale = {},
+         const QString& workingDirectory = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"),
+                       locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    SRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+SRun Report(const QStringList& arguments, const QString& locale = {},
+            const QString& workingDirectory = {}) {
+    return Run(QStringLiteral(QUELLIX_REPORT_PATH), arguments, locale, workingDirectory);
+}
+
+// The report of the fixtures as the library computes it, to look for in the outputs.
+SClassReport FixtureReport() {
+    CResultsMerge merge;
+    for (const QString& file : FixtureFiles())
+        merge.AddFile(file);
+    return BuildClassReport(merge.Result(), {});
+}
+
+} // namespace
+
+class TestReportProgram : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QFile foreign(Path(QStringLiteral("marks.csv")));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("name,score\r\nAnn,3\r\n");
+    }
+
+    void usage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // in the output, or the error output
+        const QString a = FixtureFiles().front();
+        const QString pdf = QDir::temp().filePath(QStringLiteral("never-written.pdf"));
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--since <DATE>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "quellix-report 4.";
+        QTest::newRow("no files") << QStringList{"--pdf", pdf} << 2 << "No results file is given.";
+        QTest::newRow("bad date") << QStringList{"--since", "2026-13-01", "--pdf", pdf, a} << 2
+                                  << "--since needs a date as YYYY-MM-DD, not '2026-13-01'.";
+        QTest::newRow("date without day")
+            << QStringList{"--until", "2026-03", "--pdf", pdf, a} << 2 << "--until needs a date";
+        QTest::newRow("dates the wrong way round")
+            << QStringList{"--since", "2026-03-02", "--until", "2026-03-01", "--pdf", pdf, a} << 2
+            << "--until lies before --since.";
+        QTest::newRow("unknown option") << QStringList{"--colour", a} << 2 << "colour";
+        QTest::newRow("option twice")
+            << QStringList{"--student", "Ann", "--student", "Ben", "--pdf", pdf, a} << 2
+            << "--student is given more than once.";
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx", "--pdf", pdf, a} << 2 << "Unknown language 'xx'.";
+        QTest::newRow("foreign file named")
+            << QStringList{"--pdf", pdf, a, Path(QStringLiteral("marks.csv"))} << 2
+            << "marks.csv is not a results file of Quellix";
+        QTest::newRow("missing file")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("gone.csv"))} << 2 << "gone.csv";
+    }
+
+    void usage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const SRun run = Report(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.pdf"))));
+    }
+
+    // Both outputs with no display, and nothing else written beside them.
+    void writesBothAndNothingElse() {
+        QTemporaryDir work;
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), QStringLiteral("r.pdf"),
+                                            QStringLiteral("--html"), QStringLiteral("r.html")} +
+                                    FixtureFiles(),
+                                {}, work.path());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(QDir(work.path())
+                     .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"r.html", "r.pdf"}));
+    }
+
+    // pdftotext finds every student, the class accuracy, and the hardest trial with its commonest
+    // wrong answer.
+    void pdfText() {
+        const QString pdf = Path(QStringLiteral("class.pdf"));
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.status, 0);
+        const QString words = text.out.simplified();
+        const SClassReport report = FixtureReport();
+        QCOMPARE(report.students.size(), 4);
+        for (const SStudentReport& student : report.students)
+            QVERIFY2(words.contains(student.name), qPrintable(student.name));
+        QVERIFY(words.contains(
+            QStringLiteral("Class accuracy %1 %").arg(report.overview.accuracy.Percent())));
+        QVERIFY(!report.hardest.isEmpty());
+        const STrialReport& hardest = report.hardest.front();
+        QVERIFY(!hardest.shares.front().correct);
+        const QString heading = CReportTexts::TrialTitle(hardest);
+        const QString share = CReportTexts::Share(hardest.shares.front());
+        QVERIFY2(words.contains(heading), qPrintable(heading));
+        QVERIFY2(words.indexOf(share) > words.indexOf(heading), qPrintable(share));
+        // A page for each section: the hardest trials' page begins with its title.
+        const SRun pages = Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(pages.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))));
+        const SRun fourth = Run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
+                                 QStringLiteral("4"), pdf, QStringLiteral("-")});
+        QVERIFY(fourth.out.trimmed().startsWith(CReportTexts::HardestTitle()));
+    }
+
+    void pageSize_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("metric: A4") << "de_DE.UTF-8"
+                                    << "595 x 842 pts \\(A4\\)";
+        QTest::newRow("United States: Letter") << "en_US.UTF-8"
+                                               << "612 x 792 pts \\(letter\\)";
+    }
+
+    void pageSize() {
+        QFETCH(QString, locale);
+        QFETCH(QString, size);
+        const QString pdf = Path(QStringLiteral("size.pdf"));
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles(), locale);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun info = Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + size)),
+                 qPrintable(info.out));
+    }
+
+    // One file that needs nothing from outside: no scripts, no links, pictures as data.
+    void htmlSelfContained() {
+        const QString html = Path(QStringLiteral("class.html"));
+        const SRun run = Report(QStringList{QStringLiteral("--html"), html} + FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QFile file(html);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        QVERIFY(!page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+        QVERIFY(
+            !page.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(?!data:)"))));
+        QVERIFY(page.count(QStringLiteral("<svg")) >= 4);
+        QVERIFY(page.contains(QStringLiteral("@media print")));
+        const SClassReport report = FixtureReport();
+        for (const SStudentReport& student : report.students)
+            QVERIFY(page.contains(student.name.toHtmlEscaped()));
+        // Each hardest trial with its molecule, drawn with no display.
+        QCOMPARE(page.count(QStringLiteral("<img src=\"data:image/png;base64,")),
+                 report.hardest.size());
+    }
+
+    // Debian's chromium opens the page: every picture loads, and nothing is wider than the
+    // window. A page of the test's own frames the report and writes what it finds into its DOM.
+    void htmlInBrowser() {
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (tools/setup.sh installs it)");
+        const QString html = Path(QStringLiteral("browser.html"));
+        QVERIFY(Report(QStringList{QStringLiteral("--html"), html} + FixtureFiles()).status == 0);
+        const QString frame = Path(QStringLiteral("frame.html"));
+        QFile file(frame);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<!DOCTYPE html><html><body>
+<iframe id="r" src="browser.html" style="width:900px;height:900px"></iframe>
+<pre id="out">waiting</pre>
+<script>
+document.getElementById('r').onload = function () {
+  var d = this.contentDocument;
+  var images = Array.from(d.images);
+  var loaded = images.filter(function (i) { return i.complete && i.naturalWidth > 0; });
+  var svgs = d.querySelectorAll('svg').length;
+  var wide = d.documentElement.scrollWidth > d.documentElement.clientWidth;
+  document.getElementById('out').textContent =
+    'images ' + images.length + ' loaded ' + loaded.length + ' svg ' + svgs + ' wide ' + wide;
+};
+</script></body></html>)");
+        file.close();
+        const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                 QStringLiteral("--disable-gpu"),
+                                 QStringLiteral("--allow-file-access-from-files"),
+                                 QStringLiteral("--virtual-time-budget=10000")};
+        const SRun dom = Run(chromium, common + QStringList{QStringLiteral("--dump-dom"),
+                                                            QUrl::fromLocalFile(frame).toString()});
+        QCOMPARE(dom.status, 0);
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("images (\\d+) loaded (\\d+) svg (\\d+) wide (\\w+)"))
+                .match(dom.out);
+        QVERIFY2(found.hasMatch(), qPrintable(dom.out.right(400)));
+        const SClassReport report = FixtureReport();
+        QCOMPARE(found.captured(1).toInt(), report.hardest.size());
+        QCOMPARE(found.captured(2), found.captured(1));
+        QVERIFY(found.captured(3).toInt() >= 4);
+        QCOMPARE(found.captured(4), QStringLiteral("false"));
+
+        // A screenshot to look at: QUELLIX_REPORT_SHOTS keeps it.
+        const QString shots = qEnvironmentVariable("QUELLIX_REPORT_SHOTS", m_dir.path());
+        const QString shot = QDir(shots).filePath(QStringLiteral("report-browser.png"));
+        const SRun screenshot =
+            Run(chromium, common + QStringList{QStringLiteral("--screenshot=") + shot,
+                                               QStringLiteral("--window-size=1000,3600"),
+                                               QUrl::fromLocalFile(html).toString()});
+        QCOMPARE(screenshot.status, 0);
+        const QImage image(shot);
+        QVERIFY(!image.isNull());
+        // The charts' red bars and the molecules' grey background are on it.
+        int red = 0;
+        int grey = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QRgb c = image.pixel(x, y);
+                red += c == qRgb(255, 0, 0);
+                grey += c == qRgb(128, 128, 128) || c == qRgb(127, 127, 127);
+            }
+        }
+        QVERIFY(red > 100);
+        QVERIFY(grey > 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportProgram)
+#include "tst_reportprogram.moc"

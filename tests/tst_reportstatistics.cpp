@@ -1,0 +1,152 @@
+#include "report/ClassReport.h"
+#include "trials/TrialTable.h"
+
+#include <QtTest>
+
+namespace {
+
+// A small class, worked out by hand:
+//  Ann, 2 March: answers 1-10 Water Angle (109° right), chosen 109° ×4, 90° ×5, 120° ×1, in
+//  1, 2, ..., 10 s; answers 11-20 Ammonia Atom (3 right), 3 ×9 and 4 ×1, 2 s each.
+//  Ben, 3 March: Water Angle chosen 90°, 109°, 90° in 4, 6 and 8 s.
+// Whole class: 14 of 23 right (61 %), median 2 s. Water Angle: 5 of 13 (38 %), median 6 s,
+// 90° chosen 7 times (54 %), 109° 5 (38 %), 120° 1 (8 %). Ann's blocks: 40 % and 90 %.
+SMergedResults ClassFixture() {
+    const int water = FindTrial(QStringLiteral("Water Angle"));
+    const int ammonia = FindTrial(QStringLiteral("Ammonia Atom"));
+    const auto add = [](SMergedResults& merged, const QString& student, int day, int answer,
+                        int trial, int chosen, double seconds) {
+        const QDateTime start(QDate(2026, 3, day), QTime(9, 0), QTimeZone(3600));
+        merged.rows << MakeResultsRow(IsoTimeWithOffset(start), student, answer,
+                                      start.addSecs(answer * 10), trial, chosen, seconds);
+    };
+    SMergedResults merged;
+    merged.files << QStringLiteral("4b.csv");
+    // Ben first: the report sorts by name.
+    const int benChosen[] = {0, 1, 0};
+    for (int i = 0; i < 3; ++i)
+        add(merged, QStringLiteral("Ben"), 3, i + 1, water, benChosen[i], 4.0 + 2 * i);
+    const int annWater[] = {1, 0, 1, 0, 1, 0, 1, 0, 0, 2};
+    for (int i = 0; i < 10; ++i)
+        add(merged, QStringLiteral("Ann"), 2, i + 1, water, annWater[i], i + 1.0);
+    for (int i = 0; i < 10; ++i)
+        add(merged, QStringLiteral("Ann"), 2, i + 11, ammonia, i == 4 ? 3 : 2, 2.0);
+    for (int line : {7, 9, 12})
+        merged.leftOut << SLeftOutLine{QStringLiteral("4b.csv"), line, QStringLiteral("why")};
+    return merged;
+}
+
+QStringList Shares(const STrialReport& trial) {
+    QStringList shares;
+    for (const SAnswerShare& share : trial.shares)
+        shares
+            << QStringLiteral("%1 %2 × %3 %").arg(share.answer).arg(share.count).arg(share.percent);
+    return shares;
+}
+
+} // namespace
+
+class TestReportStatistics : public QObject {
+    Q_OBJECT
+
+    SClassReport m_report = BuildClassReport(ClassFixture(), {});
+
+private slots:
+    void median_data() {
+        QTest::addColumn<std::vector<double>>("values");
+        QTest::addColumn<double>("median");
+        QTest::newRow("none") << std::vector<double>{} << 0.0;
+        QTest::newRow("one") << std::vector<double>{3.5} << 3.5;
+        QTest::newRow("odd, unsorted") << std::vector<double>{9, 1, 4} << 4.0;
+        QTest::newRow("even: mean of the middle two") << std::vector<double>{8, 1, 3, 10} << 5.5;
+    }
+
+    void median() {
+        QFETCH(std::vector<double>, values);
+        QFETCH(double, median);
+        QCOMPARE(MedianOf(values), median);
+    }
+
+    void overview() {
+        const SReportOverview& overview = m_report.overview;
+        QCOMPARE(overview.files, QStringList{"4b.csv"});
+        QCOMPARE(overview.sessions, 2);
+        QCOMPARE(overview.students, 2);
+        QCOMPARE(overview.accuracy.answers, 23);
+        QCOMPARE(overview.accuracy.correct, 14);
+        QCOMPARE(overview.accuracy.Percent(), 61);
+        QCOMPARE(overview.accuracy.medianSeconds, 2.0);
+        QCOMPARE(overview.first, QDate(2026, 3, 2));
+        QCOMPARE(overview.last, QDate(2026, 3, 3));
+    }
+
+    void students() {
+        QCOMPARE(m_report.students.size(), 2);
+        const SStudentReport& ann = m_report.students.at(0);
+        const SStudentReport& ben = m_report.students.at(1);
+        QCOMPARE(ann.name, QStringLiteral("Ann"));
+        QCOMPARE(ann.total.answers, 20);
+        QCOMPARE(ann.total.Percent(), 65);
+        QCOMPARE(ann.kinds.size(), 2);
+        QCOMPARE(ann.kinds.at(0).name, QStringLiteral("angle"));
+        QCOMPARE(ann.kinds.at(0).accuracy.Percent(), 40);
+        QCOMPARE(ann.kinds.at(0).accuracy.medianSeconds, 5.5);
+        QCOMPARE(ann.kinds.at(1).name, QStringLiteral("bonded_atoms"));
+        QCOMPARE(ann.kinds.at(1).accuracy.Percent(), 90);
+        QCOMPARE(ann.blockPercents, (QList<double>{40, 90}));
+        QCOMPARE(ann.BlockChange(), 50.0);
+        QCOMPARE(ben.name, QStringLiteral("Ben"));
+        QCOMPARE(ben.total.Percent(), 33);
+        QCOMPARE(ben.total.medianSeconds, 6.0);
+        QVERIFY(ben.blockPercents.isEmpty()); // three answers: no whole block
+        QCOMPARE(ben.BlockChange(), 0.0);
+    }
+
+    void kindsAndMolecules() {
+        QCOMPARE(m_report.kinds.size(), 2);
+        QCOMPARE(m_report.kinds.at(0).accuracy.Percent(), 38);
+        QCOMPARE(m_report.kinds.at(0).accuracy.medianSeconds, 6.0);
+        QCOMPARE(m_report.kinds.at(1).accuracy.Percent(), 90);
+        QCOMPARE(m_report.kinds.at(1).accuracy.medianSeconds, 2.0);
+        QCOMPARE(m_report.molecules.size(), 2);
+        QCOMPARE(m_report.molecules.at(0).name, QStringLiteral("Ammonia"));
+        QCOMPARE(m_report.molecules.at(1).name, QStringLiteral("Water"));
+        QCOMPARE(m_report.molecules.at(1).accuracy.Percent(), 38);
+    }
+
+    // The hardest first, each with its commonest wrong answer leading.
+    void hardest() {
+        QCOMPARE(m_report.hardest.size(), 2);
+        const STrialReport& water = m_report.hardest.at(0);
+        QCOMPARE(water.trialName, QStringLiteral("Water Angle"));
+        QCOMPARE(water.trial, FindTrial(QStringLiteral("Water Angle")));
+        QCOMPARE(water.correctAnswer, QStringLiteral("109°"));
+        QCOMPARE(water.accuracy.Percent(), 38);
+        QCOMPARE(water.accuracy.medianSeconds, 6.0);
+        QCOMPARE(Shares(water), (QStringList{"90° 7 × 54 %", "109° 5 × 38 %", "120° 1 × 8 %"}));
+        const STrialReport& ammonia = m_report.hardest.at(1);
+        QCOMPARE(Shares(ammonia), (QStringList{"4 1 × 10 %", "3 9 × 90 %"}));
+    }
+
+    // A trial with fewer than five answers, or none wrong, is not among the hardest.
+    void hardestNeedsFiveAnswersAndAMistake() {
+        SMergedResults merged = ClassFixture();
+        merged.rows.remove(0, 3 + 10); // Ben, and Ann's Water Angle
+        merged.rows.remove(5, 5);      // Ann's Ammonia Atom: answers 12 to 15 left, one wrong
+        merged.rows.removeFirst();
+        QVERIFY(BuildClassReport(merged, {}).hardest.isEmpty());
+        merged = ClassFixture();
+        merged.rows.remove(0, 3 + 10);
+        merged.rows.removeAt(4); // Ammonia Atom: nine, all right
+        QVERIFY(BuildClassReport(merged, {}).hardest.isEmpty());
+    }
+
+    void leftOut() {
+        QCOMPARE(m_report.leftOutCount, 3);
+        QCOMPARE(m_report.leftOut.size(), 3);
+        QCOMPARE(m_report.leftOut.at(2).line, 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportStatistics)
+#include "tst_reportstatistics.moc"

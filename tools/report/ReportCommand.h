@@ -1,0 +1,34 @@
+#pragma once
+
+#include "report/ReportFilter.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What the command line of quellix-report asks.
+struct SReportCommand {
+    enum class EAction { kRun, kHelp, kVersion, kError };
+
+    EAction action = EAction::kRun;
+    QString error;
+    QStringList files;
+    QString pdf;  // --pdf OUT; empty: none
+    QString html; // --html OUT; empty: none
+    QString language;
+    SReportFilter filter;
+
+    // With an output file the report is written and no window opens.
+    bool Headless() const { return !pdf.isEmpty() || !html.isEmpty(); }
+};
+
+class CReportCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CReportCommandLine)
+
+public:
+    // arguments: with the program name first, as QCoreApplication::arguments() has them.
+    static SReportCommand Parse(const QStringList& arguments);
+    // The --language value as given, even when the rest is wrong, for the language of the texts.
+    static QString RequestedLanguage(const QStringList& arguments);
+    static QString Usage();
+};

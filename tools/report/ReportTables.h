@@ -1,0 +1,20 @@
+#pragma once
+
+#include "report/ClassReport.h"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+
+// The report's sections as tables for the window. Each cell shows its text and sorts by the
+// number behind it (Qt::UserRole).
+class CReportTables {
+    Q_DECLARE_TR_FUNCTIONS(CReportTables)
+
+public:
+    static void FillOverview(QStandardItemModel& model, const SClassReport& report);
+    static void FillStudents(QStandardItemModel& model, const SClassReport& report);
+    static void FillGroups(QStandardItemModel& model, const QList<SNamedAccuracy>& groups,
+                           const QString& groupTitle, QString (*name)(const QString&));
+    static void FillHardest(QStandardItemModel& model, const SClassReport& report);
+    static void FillLeftOut(QStandardItemModel& model, const SClassReport& report);
+};

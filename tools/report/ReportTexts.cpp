@@ -1,0 +1,88 @@
+#include "ReportTexts.h"
+
+#include "common/Translate.h"
+#include "trials/QuestionKinds.h"
+#include "trials/TrialTable.h"
+
+#include <QLocale>
+
+namespace {
+
+struct SKindTitle {
+    const char* kind;
+    const char* title;
+};
+
+constexpr SKindTitle kKindTitles[] = {
+    {"angle", QT_TRANSLATE_NOOP("CReportTexts", "Bond angle")},
+    {"bonded_atoms", QT_TRANSLATE_NOOP("CReportTexts", "Bonded atoms")},
+    {"hybridization", QT_TRANSLATE_NOOP("CReportTexts", "Hybridization")},
+};
+
+} // namespace
+
+QString CReportTexts::KindTitle(const QString& kind) {
+    for (const SKindTitle& title : kKindTitles) {
+        if (kind == QLatin1String(title.kind))
+            return tr(title.title);
+    }
+    return kind;
+}
+
+QString CReportTexts::Molecule(const QString& englishName) {
+    return Translate("Molecules", englishName);
+}
+
+QString CReportTexts::Student(const QString& name) {
+    return name.isEmpty() ? tr("(no name)") : name;
+}
+
+QString CReportTexts::TrialTitle(const STrialReport& trial) {
+    if (trial.trial < 0)
+        return trial.trialName;
+    const STrial& entry = Trial(trial.trial);
+    // The letter that tells two trials of one molecule apart, as in "Ethanol - Atom B".
+    const QString letter =
+        QString::fromUtf16(entry.label).section(QStringLiteral(" - "), 1).section(u' ', 1);
+    return Molecule(QString::fromUtf16(entry.model->name)) + QStringLiteral(" – ") +
+           KindTitle(trial.question) + (letter.isEmpty() ? QString() : u' ' + letter);
+}
+
+QString CReportTexts::Question(const QString& kind) {
+    const int index = FindQuestionKind(kind);
+    return index < 0 ? kind : Translate("Questions", QuestionKind(index).question);
+}
+
+QString CReportTexts::Percent(int percent) {
+    return tr("%1 %").arg(percent);
+}
+
+QString CReportTexts::Seconds(double seconds) {
+    return tr("%1 s").arg(QLocale().toString(seconds, 'f', 1));
+}
+
+QString CReportTexts::Change(double points) {
+    const int rounded = qRound(points);
+    return tr("%1%2 points").arg(rounded > 0 ? QStringLiteral("+") : QString()).arg(rounded);
+}
+
+QString CReportTexts::Date(const QDate& date) {
+    return date.toString(Qt::ISODate);
+}
+
+QString CReportTexts::DateRange(const SReportOverview& overview) {
+    if (overview.first.isNull())
+        return tr("none");
+    if (overview.first == overview.last)
+        return Date(overview.first);
+    return tr("%1 to %2").arg(Date(overview.first), Date(overview.last));
+}
+
+QString CReportTexts::Share(const SAnswerShare& share) {
+    const QString text = tr("%1 % chose %2").arg(share.percent).arg(share.answer);
+    return share.correct ? tr("%1 (right)").arg(text) : text;
+}
+
+QString CReportTexts::LeftOut(const SLeftOutLine& line) {
+    return tr("%1, line %2: %3").arg(line.file).arg(line.line).arg(line.reason);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "report/ClassReport.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The report's words and numbers in the language installed now.
+class CReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(CReportTexts)
+
+public:
+    static QString Title() { return tr("Class report"); }
+    static QString OverviewTitle() { return tr("Overview"); }
+    static QString StudentsTitle() { return tr("Students"); }
+    static QString KindsTitle() { return tr("Question kinds and molecules"); }
+    static QString HardestTitle() { return tr("The hardest trials"); }
+    static QString LeftOutTitle() { return tr("Rows left out"); }
+
+    // "Bond angle" for "angle"; an unknown name as it is.
+    static QString KindTitle(const QString& kind);
+    static QString Molecule(const QString& englishName);
+    static QString Student(const QString& name);          // "(no name)" for an empty one
+    static QString TrialTitle(const STrialReport& trial); // "Water - Angle" as the picker shows it
+    static QString Question(const QString& kind);
+    static QString Percent(int percent);
+    static QString Seconds(double seconds);
+    static QString Change(double points); // "+50 points"
+    static QString Date(const QDate& date);
+    static QString DateRange(const SReportOverview& overview);
+    // "62 % chose 90°", "38 % chose 109° (right)"
+    static QString Share(const SAnswerShare& share);
+    static QString LeftOut(const SLeftOutLine& line);
+};

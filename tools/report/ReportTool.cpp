@@ -1,0 +1,40 @@
+#include "ReportTool.h"
+
+#include "common/BuildInfo.h"
+
+int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextStream& err) {
+    switch (command.action) {
+    case SReportCommand::EAction::kHelp:
+        out << CReportCommandLine::Usage();
+        return kReportOk;
+    case SReportCommand::EAction::kVersion:
+        out << "quellix-report " QUELLIX_VERSION "\n";
+        return kReportOk;
+    case SReportCommand::EAction::kError:
+        err << "quellix-report: " << command.error << "\n\n" << CReportCommandLine::Usage();
+        return kReportUsageError;
+    case SReportCommand::EAction::kRun:
+        break;
+    }
+    return kReportOk;
+}
+
+int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
+    CResultsMerge merge;
+    for (const QString& file : command.files)
+        merge.AddFile(file);
+    if (!merge.Result().error.isEmpty()) {
+        err << "quellix-report: " << merge.Result().error << "\n";
+        return kReportUsageError;
+    }
+    const SClassReport report = BuildClassReport(merge.Result(), command.filter);
+    QStringList errors;
+    if (!command.pdf.isEmpty())
+        errors << CReportWriters::WritePdf(command.pdf, report, picture);
+    if (!command.html.isEmpty())
+        errors << CReportWriters::WriteHtml(command.html, report, picture);
+    errors.removeAll(QString());
+    for (const QString& error : errors)
+        err << "quellix-report: " << error << "\n";
+    return errors.isEmpty() ? kReportOk : kReportFailed;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ReportCommand.h"
+#include "ReportWriters.h"
+
+#include <QTextStream>
+
+constexpr int kReportOk = 0;
+constexpr int kReportFailed = 1;
+constexpr int kReportUsageError = 2;
+
+// Prints the help, the version or the mistake with the usage; returns the exit status.
+int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextStream& err);
+
+// Reads the files and writes the report where the command asks, with no window; complaints go
+// to err. A file that is not a results file is a mistake of usage.
+int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err);

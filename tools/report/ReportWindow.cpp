@@ -1,0 +1,275 @@
+#include "ReportWindow.h"
+
+#include "ReportTables.h"
+#include "ReportTexts.h"
+#include "ReportWriters.h"
+#include "TrialPictures.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPromise>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// A file that grows is read again once it has been quiet this long.
+constexpr int kChangeDelayMs = 300;
+// The date edits' lowest date stands for no date.
+const QDate kNoDate(2000, 1, 1);
+
+void ReadAll(QPromise<SMergedResults>& promise, const QStringList& files) {
+    promise.setProgressRange(0, static_cast<int>(files.size()));
+    CResultsMerge merge;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (promise.isCanceled())
+            return;
+        merge.AddFile(files.at(i));
+        promise.setProgressValue(static_cast<int>(i + 1));
+    }
+    promise.addResult(merge.TakeResult());
+}
+
+QDateEdit* DateFilter(const QDate& date, QWidget* parent) {
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setMinimumDate(kNoDate);
+    edit->setSpecialValueText(CReportWindow::tr("any day"));
+    edit->setCalendarPopup(true);
+    edit->setDate(date.isValid() ? date : kNoDate);
+    return edit;
+}
+
+QDate DateOf(const QDateEdit* edit) {
+    return edit->date() == kNoDate ? QDate() : edit->date();
+}
+
+} // namespace
+
+CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(CReportTexts::Title() + QStringLiteral(" – Quellix"));
+    setAcceptDrops(true);
+    m_fnShowError = [this](const QString& message) {
+        QMessageBox::warning(this, CReportTexts::Title(), message);
+    };
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(BuildFilters());
+    auto* tabs = new QTabWidget(central);
+    const QString titles[kTableCount] = {
+        CReportTexts::OverviewTitle(), CReportTexts::StudentsTitle(),
+        tr("Question kinds"),          tr("Molecules"),
+        CReportTexts::HardestTitle(),  CReportTexts::LeftOutTitle()};
+    for (int t = 0; t < kTableCount; ++t) {
+        auto* proxy = new QSortFilterProxyModel(this);
+        proxy->setSourceModel(&m_models.at(t));
+        proxy->setSortRole(Qt::UserRole);
+        auto* view = new QTableView(tabs);
+        view->setModel(proxy);
+        view->setSortingEnabled(t != kOverview);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->verticalHeader()->hide();
+        m_views.at(t) = view;
+        if (t == kLeftOut) {
+            auto* page = new QWidget(tabs);
+            auto* pageLayout = new QVBoxLayout(page);
+            m_leftOutCount = new QLabel(page);
+            pageLayout->addWidget(m_leftOutCount);
+            pageLayout->addWidget(view);
+            tabs->addTab(page, titles[t]);
+        } else {
+            tabs->addTab(view, titles[t]);
+        }
+    }
+    layout->addWidget(tabs);
+    setCentralWidget(central);
+
+    m_progress = new QProgressBar(this);
+    m_progress->hide();
+    statusBar()->addPermanentWidget(m_progress);
+
+    m_strInitialStudent = filter.student;
+    m_since->setDate(filter.since.isValid() ? filter.since : kNoDate);
+    m_until->setDate(filter.until.isValid() ? filter.until : kNoDate);
+
+    connect(&m_reading, &QFutureWatcher<SMergedResults>::progressRangeChanged, m_progress,
+            &QProgressBar::setRange);
+    connect(&m_reading, &QFutureWatcher<SMergedResults>::progressValueChanged, m_progress,
+            &QProgressBar::setValue);
+    connect(&m_reading, &QFutureWatcher<SMergedResults>::finished, this, &CReportWindow::OnRead);
+    m_changeDelay.setSingleShot(true);
+    m_changeDelay.setInterval(kChangeDelayMs);
+    connect(&m_changeDelay, &QTimer::timeout, this, &CReportWindow::ReadFiles);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_changeDelay,
+            qOverload<>(&QTimer::start));
+    ShowReport();
+    resize(900, 600);
+}
+
+CReportWindow::~CReportWindow() {
+    m_reading.cancel();
+    m_reading.waitForFinished();
+}
+
+void CReportWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &CReportWindow::AskOpen);
+    file->addAction(tr("Export as &PDF..."), this, [this] { AskExport(true); });
+    file->addAction(tr("Export as &HTML..."), this, [this] { AskExport(false); });
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+}
+
+QWidget* CReportWindow::BuildFilters() {
+    auto* filters = new QWidget(this);
+    auto* form = new QHBoxLayout(filters);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_student = new QComboBox(filters);
+    m_student->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_since = DateFilter({}, filters);
+    m_until = DateFilter({}, filters);
+    const QList<QPair<QString, QWidget*>> controls{
+        {tr("Student:"), m_student}, {tr("Since:"), m_since}, {tr("Until:"), m_until}};
+    for (const auto& [label, control] : controls) {
+        auto* text = new QLabel(label, filters);
+        text->setBuddy(control);
+        form->addWidget(text);
+        form->addWidget(control);
+    }
+    form->addStretch();
+    connect(m_student, &QComboBox::currentIndexChanged, this, &CReportWindow::ShowReport);
+    connect(m_since, &QDateEdit::dateChanged, this, &CReportWindow::ShowReport);
+    connect(m_until, &QDateEdit::dateChanged, this, &CReportWindow::ShowReport);
+    return filters;
+}
+
+SReportFilter CReportWindow::Filter() const {
+    return SReportFilter{m_student->currentData().toString(), DateOf(m_since), DateOf(m_until)};
+}
+
+void CReportWindow::OpenFiles(const QStringList& files) {
+    for (const QString& file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        if (!m_files.contains(path))
+            m_files << path;
+    }
+    ReadFiles();
+}
+
+void CReportWindow::ReadFiles() {
+    if (m_reading.isRunning()) {
+        m_bReadAgain = true;
+        return;
+    }
+    m_progress->show();
+    m_reading.setFuture(QtConcurrent::run(&ReadAll, m_files));
+}
+
+void CReportWindow::OnRead() {
+    if (m_reading.future().resultCount() > 0)
+        m_merged = m_reading.result();
+    m_progress->hide();
+    // A file written anew is a new file to the watcher: add every file again.
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    for (const QString& file : m_files) {
+        if (QFileInfo::exists(file))
+            m_watcher.addPath(file);
+    }
+    if (std::exchange(m_bReadAgain, false)) {
+        ReadFiles();
+        return;
+    }
+    const QString wanted =
+        m_student->count() > 0 ? m_student->currentData().toString() : m_strInitialStudent;
+    {
+        const QSignalBlocker blocker(m_student);
+        m_student->clear();
+        m_student->addItem(tr("All students"), QString());
+        for (const SStudentReport& student : BuildClassReport(m_merged, {}).students)
+            m_student->addItem(CReportTexts::Student(student.name), student.name);
+        const int index = m_student->findData(wanted);
+        m_student->setCurrentIndex(index < 0 ? 0 : index);
+    }
+    ShowReport();
+    if (!m_merged.error.isEmpty())
+        m_fnShowError(m_merged.error);
+}
+
+void CReportWindow::ShowReport() {
+    m_report = BuildClassReport(m_merged, Filter());
+    CReportTables::FillOverview(m_models.at(kOverview), m_report);
+    CReportTables::FillStudents(m_models.at(kStudents), m_report);
+    CReportTables::FillGroups(m_models.at(kKinds), m_report.kinds, tr("Question kind"),
+                              &CReportTexts::KindTitle);
+    CReportTables::FillGroups(m_models.at(kMolecules), m_report.molecules, tr("Molecule"),
+                              &CReportTexts::Molecule);
+    CReportTables::FillHardest(m_models.at(kHardest), m_report);
+    CReportTables::FillLeftOut(m_models.at(kLeftOut), m_report);
+    m_leftOutCount->setText(CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
+    for (QTableView* view : m_views)
+        view->resizeColumnsToContents();
+    emit ReportShown();
+}
+
+void CReportWindow::AskOpen() {
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, tr("Open results files"), QString(),
+        tr("Results files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
+    if (!files.isEmpty())
+        OpenFiles(files);
+}
+
+void CReportWindow::AskExport(bool pdf) {
+    const QString path =
+        pdf ? QFileDialog::getSaveFileName(this, tr("Export as PDF"), QStringLiteral("report.pdf"),
+                                           tr("PDF files (*.pdf)"))
+            : QFileDialog::getSaveFileName(this, tr("Export as HTML"),
+                                           QStringLiteral("report.html"), tr("Web pages (*.html)"));
+    if (path.isEmpty())
+        return;
+    const QString error = pdf ? ExportPdf(path) : ExportHtml(path);
+    if (!error.isEmpty())
+        m_fnShowError(error);
+}
+
+QString CReportWindow::ExportPdf(const QString& path) const {
+    return CReportWriters::WritePdf(path, m_report, &ReportTrialPicture);
+}
+
+QString CReportWindow::ExportHtml(const QString& path) const {
+    return CReportWriters::WriteHtml(path, m_report, &ReportTrialPicture);
+}
+
+void CReportWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CReportWindow::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    if (!files.isEmpty()) {
+        OpenFiles(files);
+        event->acceptProposedAction();
+    }
+}

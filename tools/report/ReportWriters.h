@@ -1,0 +1,30 @@
+#pragma once
+
+#include "report/ClassReport.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+
+// A trial's molecule as the drill draws it; a null image when there is none.
+using TrialPicture = std::function<QImage(int trial)>;
+
+// A4, or Letter where the locale measures in inches.
+QPageSize ReportPageSize(const QLocale& locale);
+
+class CReportWriters {
+    Q_DECLARE_TR_FUNCTIONS(CReportWriters)
+
+public:
+    // Each writes the whole report to path; the reason it could not, or an empty text.
+    static QString WriteHtml(const QString& path, const SClassReport& report,
+                             const TrialPicture& picture);
+    static QString WritePdf(const QString& path, const SClassReport& report,
+                            const TrialPicture& picture);
+
+    // The page as one self-contained HTML file: charts as inline SVG, pictures as data.
+    static QByteArray Html(const SClassReport& report, const TrialPicture& picture);
+};

@@ -1,0 +1,38 @@
+#include "ReportTool.h"
+#include "ReportWindow.h"
+#include "TrialPictures.h"
+
+#include "common/Language.h"
+#include "drill/CommandLine.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    const SArguments given = DecodeArguments(argc, argv);
+    const QStringList arguments = WithoutQtOptions(given.m_texts);
+    const SReportCommand firstLook = CReportCommandLine::Parse(arguments);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (firstLook.action != SReportCommand::EAction::kRun) {
+        QCoreApplication application(argc, argv);
+        InstallLanguage(CReportCommandLine::RequestedLanguage(arguments));
+        return ReportCommandAnswer(CReportCommandLine::Parse(arguments), out, err);
+    }
+    // Writing files needs no screen: without one, Qt's offscreen platform stands in.
+    if (firstLook.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallLanguage(firstLook.language);
+    const SReportCommand command =
+        CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()));
+    if (command.Headless())
+        return WriteReports(command, &ReportTrialPicture, err);
+    CReportWindow window(command.filter);
+    window.show();
+    if (!command.files.isEmpty())
+        window.OpenFiles(command.files);
+    return QApplication::exec();
+}
