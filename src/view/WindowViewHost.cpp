@@ -31,12 +31,17 @@ void CWindowViewHost::paintGL() {
     m_view.paintGL();
 }
 
-// Keys and the mouse belong to the view; the container lies at the view's origin, so positions
-// need no mapping.
+// The mouse belongs to the view; the container lies at the view's origin, so positions need no
+// mapping.
 bool CWindowViewHost::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        // Once a click gave this window the focus, keys that are no shortcut come here: they
+        // go up from the view to the frame, and no further.
+        QCoreApplication::sendEvent(&m_view, event);
+        event->accept();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
