@@ -10,6 +10,8 @@
 
 CWindowViewHost::CWindowViewHost(CMoleculeView& view) : m_view(view) {
     setFormat(CMoleculeView::ViewFormat());
+    // Untitled, X would name it after the program, like the main window that scripts look for.
+    setTitle(QStringLiteral("quellix-view"));
     m_pContainer = QWidget::createWindowContainer(this, &view);
     // The view takes the focus itself: a click must leave the keys with the window's widgets.
     m_pContainer->setFocusPolicy(Qt::NoFocus);
