@@ -1,5 +1,5 @@
 // The molecule view in the main frame, in the host the environment chooses (both are
-// registered): a grab of the window holds the molecule, the picture on screen follows every
+// registered, and the choice once more on the offscreen platform): a grab of the window holds the molecule, the picture on screen follows every
 // resize, a view with no width leaves nothing on screen, and keys after a real click into the
 // view reach the frame once. Runs under Xvfb with Mesa.
 
@@ -83,9 +83,17 @@ class TestViewHost : public QObject {
 private slots:
     void initTestCase() { SDrillFixture::InitSettings(); }
 
+    // On Qt's offscreen platform always the widget, whatever the variable asks for: this runs
+    // once more as tst_viewhost_offscreen, where a native window would crash. There, as in the
+    // frame, the view builds trials and is asked for frames, but is not shown.
     void hostIsTheOneAsked() {
-        SDrillFixture f;
-        QCOMPARE(f.View().HostIsNative(), qgetenv(kViewHostVariable) != "widget");
+        CMoleculeView view;
+        view.resize(200, 200);
+        view.ShowTrial(TrialIndex("Water Atom"), {});
+        view.grabFramebuffer();
+        const bool native = qgetenv(kViewHostVariable) != "widget" &&
+                            QGuiApplication::platformName() != QLatin1String("offscreen");
+        QCOMPARE(view.HostIsNative(), native);
     }
 
     void grabOfTheWindowShowsTheMolecule() {

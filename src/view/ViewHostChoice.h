@@ -3,7 +3,7 @@
 // Which host the molecule view draws in.
 enum class EViewHost { kWindow, kWidget };
 
-// The environment variable that asks for the widget host: "widget".
+// The environment variable that chooses the host: "widget", or "window", the default.
 inline constexpr char kViewHostVariable[] = "QUELLIX_VIEW_HOST";
 
 // The native window where it can work; the widget on Qt's offscreen platform, where no context
