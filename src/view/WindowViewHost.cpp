@@ -13,7 +13,7 @@ CWindowViewHost::CWindowViewHost(CMoleculeView& view) : m_view(view) {
     // Untitled, X would name it after the program, like the main window that scripts look for.
     setTitle(QStringLiteral("quellix-view"));
     m_pContainer = QWidget::createWindowContainer(this, &view);
-    // The view takes the focus itself: a click must leave the keys with the window's widgets.
+    // Tab passes the picture by, as it passed the widget.
     m_pContainer->setFocusPolicy(Qt::NoFocus);
     connect(this, &QOpenGLWindow::frameSwapped, &view, &CMoleculeView::frameSwapped);
 }
