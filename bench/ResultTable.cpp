@@ -35,11 +35,11 @@ double Percent(double cpuSeconds, double seconds) {
 
 void FrameRows(const SBenchResults& r, QStringList& rows) {
     for (const SFrameBench& f : r.frames) {
-        const QString what = QStringLiteral("Frame, %1 (%2 atoms), 800 × 600, %3")
-                                 .arg(f.trial)
-                                 .arg(f.atoms)
-                                 .arg(f.busyCore ? QStringLiteral("one core busy")
-                                                 : QStringLiteral("quiet"));
+        const QString what =
+            QStringLiteral("Frame, %1 (%2 atoms), 800 × 600, %3")
+                .arg(f.trial)
+                .arg(f.atoms)
+                .arg(f.busyCore ? QStringLiteral("one core busy") : QStringLiteral("quiet"));
         if (!f.error.isEmpty()) {
             rows << Row(what, f.error, QString(), Verdict(false));
             continue;
@@ -112,8 +112,8 @@ void SpinRows(const SBenchResults& r, QStringList& rows) {
             measured += QStringLiteral("; bare GLX %1 frames/s, %2 % of a core: **%3 ×**")
                             .arg(Number(s.referenceFrames / s.referenceSeconds, 1),
                                  Number(referenceCpu, 0), Number(ratio, 2));
-            goal += QStringLiteral(" at ≤ %1 × the bare GLX's CPU")
-                        .arg(Number(s.goal.maxCpuRatio, 1));
+            goal +=
+                QStringLiteral(" at ≤ %1 × the bare GLX's CPU").arg(Number(s.goal.maxCpuRatio, 1));
         }
         goal += QStringLiteral(", never above %1 Hz").arg(Number(s.refreshHz, 0));
         rows << Row(what, measured, goal, Verdict(met));

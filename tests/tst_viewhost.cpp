@@ -1,7 +1,8 @@
 // The molecule view in the main frame, in the host the environment chooses (both are
-// registered, and the choice once more on the offscreen platform): a grab of the window holds the molecule, the picture on screen follows every
-// resize, a view with no width leaves nothing on screen, and keys after a real click into the
-// view reach the frame once. Runs under Xvfb with Mesa.
+// registered, and the choice once more on the offscreen platform): a grab of the window holds
+// the molecule, the picture on screen follows every resize, a view with no width leaves nothing
+// on screen, and keys after a real click into the view reach the frame once. Runs under Xvfb
+// with Mesa.
 
 #include "DrillFixture.h"
 #include "ModalDialogs.h"
@@ -68,8 +69,8 @@ bool RunXdotool(const QStringList& arguments) {
 bool ClickIntoView(const CMainFrame& frame) {
     const CMoleculeView& view = frame.MoleculeView();
     const QPoint at = view.mapToGlobal(view.rect().center());
-    if (!RunXdotool({QStringLiteral("mousemove"), QString::number(at.x()),
-                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}))
+    if (!RunXdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}))
         return false;
     return !view.HostIsNative() ||
            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != frame.windowHandle(); });
