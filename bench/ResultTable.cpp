@@ -10,7 +10,8 @@ namespace {
 constexpr double kMaxFrameRatio = 0.70;
 // A depth tie may go the other way on an edge pixel or two; 0.01 % of 800 × 600.
 constexpr int kSamePicturePixels = 48;
-constexpr double kMaxStillCpuPercent = 1.0;
+// Still means nothing drawn and no CPU to speak of: 0.0 % as the table shows it.
+constexpr double kMaxStillCpuPercent = 0.05;
 constexpr double kMaxStartSeconds = 0.5;
 // Counting frames over a spell may catch one more at an edge.
 constexpr double kAboveRefreshTolerance = 0.02;
@@ -47,16 +48,18 @@ void FrameRows(const SBenchResults& r, QStringList& rows) {
         const QString picture = f.differingPixels <= kSamePicturePixels
                                     ? QStringLiteral("same picture")
                                     : QStringLiteral("%1 pixels differ").arg(f.differingPixels);
-        rows << Row(what,
-                    QStringLiteral("%1 ms, of which Qt composes and swaps %2 ms; bare GLX %3 ms: "
-                                   "**%4 ×**; the drawing alone %5 × (medians of %6 frames "
-                                   "each; %7)")
-                        .arg(Number(f.viewMs, 1), Number(f.viewMs - f.drawMs, 1),
-                             Number(f.referenceMs, 1), Number(f.ratio, 2), Number(f.drawRatio, 2))
-                        .arg(f.framesEach)
-                        .arg(picture),
-                    QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
-                    Verdict(f.ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
+        rows << Row(
+            what,
+            QStringLiteral(
+                "%1 ms, of which the swap and all beyond the drawing %2 ms; bare GLX %3 ms: "
+                "**%4 ×**; the drawing alone %5 × (medians of %6 frames "
+                "each; %7)")
+                .arg(Number(f.viewMs, 1), Number(f.viewMs - f.drawMs, 1), Number(f.referenceMs, 1),
+                     Number(f.ratio, 2), Number(f.drawRatio, 2))
+                .arg(f.framesEach)
+                .arg(picture),
+            QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
+            Verdict(f.ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
     }
 }
 
@@ -76,8 +79,8 @@ void AppRows(const SAppProbe& a, QStringList& rows) {
     rows << Row(
         QStringLiteral("quellix still, %1 s").arg(Number(a.stillSeconds, 0)),
         QStringLiteral("%1 % of a core, %2 frames").arg(Number(stillCpu, 1)).arg(a.stillFrames),
-        QStringLiteral("< %1 %").arg(Number(kMaxStillCpuPercent, 0)),
-        Verdict(stillCpu < kMaxStillCpuPercent));
+        QStringLiteral("0 %, no frames"),
+        Verdict(stillCpu < kMaxStillCpuPercent && a.stillFrames == 0));
     rows << Row(QStringLiteral("quellix spinning (its random first trial), %1 s")
                     .arg(Number(a.spinSeconds, 0)),
                 QStringLiteral("%1 frames/s, %2 % of a core")
