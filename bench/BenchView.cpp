@@ -9,7 +9,7 @@
 
 CBenchView::CBenchView() {
     setWindowTitle(QStringLiteral("quellix-bench"));
-    connect(this, &QOpenGLWidget::frameSwapped, this, &CBenchView::OnFrameSwapped);
+    connect(this, &CMoleculeView::frameSwapped, this, &CBenchView::OnFrameSwapped);
 }
 
 bool CBenchView::ShowAt(int x) {

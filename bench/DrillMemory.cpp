@@ -31,16 +31,6 @@ constexpr int kSampleEvery = 50;
 constexpr int kSettleMs = 100;
 
 // Counts the frames of the view it watches.
-class CFrameCounter : public QObject {
-public:
-    int m_nFrames = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++m_nFrames;
-        return false;
-    }
-};
-
 // What malloc hands out for a QString's data: a header, the UTF-16 text with its terminator,
 // rounded to glibc's 16-byte chunks with their 8-byte size field.
 double StringBlockBytes(const QString& text) {
@@ -115,8 +105,9 @@ int RunDrillMemoryChild(int answers) {
             feedback->done(IDOK);
     });
     continuer.start(5);
-    CFrameCounter counter;
-    view.installEventFilter(&counter);
+    // Frames reach the screen from the view's host, whichever it is.
+    int framesShown = 0;
+    QObject::connect(&view, &CMoleculeView::frameSwapped, [&framesShown] { ++framesShown; });
 
     frame.resize(800, 600);
     frame.show();
@@ -130,8 +121,8 @@ int RunDrillMemoryChild(int answers) {
     for (int n = 1; n <= answers + 1; ++n) {
         // Answer once the question is on screen: the buttons are back and a frame drawn.
         WaitUntil([&] { return pane.AnswerButton(0)->isEnabled(); });
-        const int frames = counter.m_nFrames;
-        WaitUntil([&] { return counter.m_nFrames > frames; });
+        const int frames = framesShown;
+        WaitUntil([&] { return framesShown > frames; });
         shown.insert(view.m_nTrial);
         const int given = n - 1;
         if (static_cast<std::size_t>(shown.size()) == trialCount &&

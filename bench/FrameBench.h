@@ -11,6 +11,7 @@ class CReferenceClient;
 struct SFrameBench {
     QString error;
     QString trial;
+    bool busyCore = false; // measured with one core kept busy
     int atoms = 0;
     int framesEach = 0;
     // Medians in milliseconds.

@@ -48,3 +48,11 @@ QImage CReferenceClient::Snapshot(int frame, const QString& path) {
         return {};
     return QImage(path);
 }
+
+int CReferenceClient::Spin(int seconds, double fps) {
+    bool ok = false;
+    const int frames = Ask("spin " + QByteArray::number(seconds) + ' ' + QByteArray::number(fps),
+                           (seconds + 60) * 1000)
+                           .toInt(&ok);
+    return ok ? frames : -1;
+}

@@ -7,10 +7,11 @@
 
 namespace {
 
-constexpr double kMaxFrameRatio = 0.80;
+constexpr double kMaxFrameRatio = 0.70;
 // A depth tie may go the other way on an edge pixel or two; 0.01 % of 800 × 600.
 constexpr int kSamePicturePixels = 48;
-constexpr double kMaxStillCpuPercent = 1.0;
+// Still means nothing drawn and no CPU to speak of: 0.0 % as the table shows it.
+constexpr double kMaxStillCpuPercent = 0.05;
 constexpr double kMaxStartSeconds = 0.5;
 // Counting frames over a spell may catch one more at an edge.
 constexpr double kAboveRefreshTolerance = 0.02;
@@ -36,7 +37,10 @@ double Percent(double cpuSeconds, double seconds) {
 void FrameRows(const SBenchResults& r, QStringList& rows) {
     for (const SFrameBench& f : r.frames) {
         const QString what =
-            QStringLiteral("Frame, %1 (%2 atoms), 800 × 600").arg(f.trial).arg(f.atoms);
+            QStringLiteral("Frame, %1 (%2 atoms), 800 × 600, %3")
+                .arg(f.trial)
+                .arg(f.atoms)
+                .arg(f.busyCore ? QStringLiteral("one core busy") : QStringLiteral("quiet"));
         if (!f.error.isEmpty()) {
             rows << Row(what, f.error, QString(), Verdict(false));
             continue;
@@ -44,16 +48,18 @@ void FrameRows(const SBenchResults& r, QStringList& rows) {
         const QString picture = f.differingPixels <= kSamePicturePixels
                                     ? QStringLiteral("same picture")
                                     : QStringLiteral("%1 pixels differ").arg(f.differingPixels);
-        rows << Row(what,
-                    QStringLiteral("%1 ms, of which Qt composes and swaps %2 ms; bare GLX %3 ms: "
-                                   "**%4 ×**; the drawing alone %5 × (medians of %6 frames "
-                                   "each; %7)")
-                        .arg(Number(f.viewMs, 1), Number(f.viewMs - f.drawMs, 1),
-                             Number(f.referenceMs, 1), Number(f.ratio, 2), Number(f.drawRatio, 2))
-                        .arg(f.framesEach)
-                        .arg(picture),
-                    QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
-                    Verdict(f.ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
+        rows << Row(
+            what,
+            QStringLiteral(
+                "%1 ms, of which the swap and all beyond the drawing %2 ms; bare GLX %3 ms: "
+                "**%4 ×**; the drawing alone %5 × (medians of %6 frames "
+                "each; %7)")
+                .arg(Number(f.viewMs, 1), Number(f.viewMs - f.drawMs, 1), Number(f.referenceMs, 1),
+                     Number(f.ratio, 2), Number(f.drawRatio, 2))
+                .arg(f.framesEach)
+                .arg(picture),
+            QStringLiteral("≤ %1 ×").arg(Number(kMaxFrameRatio, 2)),
+            Verdict(f.ratio <= kMaxFrameRatio && f.differingPixels <= kSamePicturePixels));
     }
 }
 
@@ -73,8 +79,8 @@ void AppRows(const SAppProbe& a, QStringList& rows) {
     rows << Row(
         QStringLiteral("quellix still, %1 s").arg(Number(a.stillSeconds, 0)),
         QStringLiteral("%1 % of a core, %2 frames").arg(Number(stillCpu, 1)).arg(a.stillFrames),
-        QStringLiteral("< %1 %").arg(Number(kMaxStillCpuPercent, 0)),
-        Verdict(stillCpu < kMaxStillCpuPercent));
+        QStringLiteral("0 %, no frames"),
+        Verdict(stillCpu < kMaxStillCpuPercent && a.stillFrames == 0));
     rows << Row(QStringLiteral("quellix spinning (its random first trial), %1 s")
                     .arg(Number(a.spinSeconds, 0)),
                 QStringLiteral("%1 frames/s, %2 % of a core")
@@ -84,24 +90,36 @@ void AppRows(const SAppProbe& a, QStringList& rows) {
 }
 
 // The spin must reach its goal and whatever more the renderer can give up to the refresh, and
-// never run above the refresh.
+// never run above the refresh; where the goal has a CPU ratio, spend at most that share of what
+// the reference spends.
 void SpinRows(const SBenchResults& r, QStringList& rows) {
     for (const SSpinBench& s : r.spins) {
+        const QString what =
+            QStringLiteral("Spinning, %1, 800 × 600, %2 s").arg(s.trial, Number(s.seconds, 0));
+        if (!s.error.isEmpty()) {
+            rows << Row(what, s.error, QString(), Verdict(false));
+            continue;
+        }
         const double fps = s.frames / s.seconds;
         const double cpu = Percent(s.cpuSeconds, s.seconds);
         const double target = std::max(s.goal.minFps, std::min(s.refreshHz, s.rendererFps));
-        const bool met = fps <= s.refreshHz * (1.0 + kAboveRefreshTolerance) &&
-                         fps >= target * (1.0 - kBelowTargetTolerance) &&
-                         cpu < s.goal.maxCpuPercent;
+        bool met = fps <= s.refreshHz * (1.0 + kAboveRefreshTolerance) &&
+                   fps >= target * (1.0 - kBelowTargetTolerance);
+        QString measured = QStringLiteral("%1 frames/s, %2 % of a core; the renderer could give %3")
+                               .arg(Number(fps, 1), Number(cpu, 0), Number(s.rendererFps, 1));
         QString goal = QStringLiteral("%1 frames/s").arg(Number(target, 1));
-        if (std::isfinite(s.goal.maxCpuPercent))
-            goal += QStringLiteral(" at < %1 % of a core").arg(Number(s.goal.maxCpuPercent, 0));
+        if (std::isfinite(s.goal.maxCpuRatio)) {
+            const double referenceCpu = Percent(s.referenceCpuSeconds, s.referenceSeconds);
+            const double ratio = referenceCpu > 0.0 ? cpu / referenceCpu : 0.0;
+            met = met && referenceCpu > 0.0 && ratio <= s.goal.maxCpuRatio;
+            measured += QStringLiteral("; bare GLX %1 frames/s, %2 % of a core: **%3 ×**")
+                            .arg(Number(s.referenceFrames / s.referenceSeconds, 1),
+                                 Number(referenceCpu, 0), Number(ratio, 2));
+            goal +=
+                QStringLiteral(" at ≤ %1 × the bare GLX's CPU").arg(Number(s.goal.maxCpuRatio, 1));
+        }
         goal += QStringLiteral(", never above %1 Hz").arg(Number(s.refreshHz, 0));
-        rows << Row(
-            QStringLiteral("Spinning, %1, 800 × 600, %2 s").arg(s.trial, Number(s.seconds, 0)),
-            QStringLiteral("%1 frames/s, %2 % of a core; the renderer could give %3")
-                .arg(Number(fps, 1), Number(cpu, 0), Number(s.rendererFps, 1)),
-            goal, Verdict(met));
+        rows << Row(what, measured, goal, Verdict(met));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "BenchView.h"
 #include "ProcStat.h"
+#include "ReferenceClient.h"
 #include "trials/TrialTable.h"
 
 #include <QElapsedTimer>
@@ -11,9 +12,12 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kSettleMs = 1000;
+constexpr double kFallbackRefreshHz = 60.0;
 
 void RunEventLoop(int ms) {
     QEventLoop loop;
@@ -23,9 +27,31 @@ void RunEventLoop(int ms) {
 
 } // namespace
 
-SSpinBench BenchSpin(CBenchView& view, int trial, int seconds) {
+// The reference spins while the view stands still, right after it, so that both meet the same
+// machine.
+void BenchReferenceSpin(CReferenceClient& reference, int trial, int seconds, SSpinBench& bench) {
+    const double fps = bench.refreshHz > 0.0 ? bench.refreshHz : kFallbackRefreshHz;
+    if (!reference.SetTrial(trial)) {
+        bench.error = QStringLiteral("the reference did not build the trial");
+        return;
+    }
+    const auto pid = static_cast<pid_t>(reference.ProcessId());
+    const double cpu = ProcessCpuSeconds(pid);
+    QElapsedTimer wall;
+    wall.start();
+    const int frames = reference.Spin(seconds, fps);
+    bench.referenceCpuSeconds = ProcessCpuSeconds(pid) - cpu;
+    bench.referenceSeconds = wall.nsecsElapsed() / 1e9;
+    bench.referenceFrames = frames;
+    if (frames < 0)
+        bench.error = QStringLiteral("the reference did not spin");
+}
+
+SSpinBench BenchSpin(CBenchView& view, CReferenceClient& reference, int trial, int seconds,
+                     const SSpinGoal& goal) {
     SSpinBench bench;
     bench.trial = QString::fromUtf16(Trial(trial).label);
+    bench.goal = goal;
     bench.refreshHz = view.screen() ? view.screen()->refreshRate() : 0.0;
     view.SetTrial(trial);
     view.StartAnimation();
@@ -44,5 +70,7 @@ SSpinBench BenchSpin(CBenchView& view, int trial, int seconds) {
     bench.rendererFps = (view.m_nSwappedFrames - swapped) / (view.m_dBusySeconds - busy);
     view.StopAnimation();
     RunEventLoop(kSettleMs / 10);
+    if (std::isfinite(goal.maxCpuRatio))
+        BenchReferenceSpin(reference, trial, seconds, bench);
     return bench;
 }

@@ -4,6 +4,7 @@
 #include "AppProbe.h"
 #include "BenchPose.h"
 #include "BenchView.h"
+#include "BusyCore.h"
 #include "DrillMemory.h"
 #include "FrameBench.h"
 #include "GlyphFile.h"
@@ -35,14 +36,14 @@ namespace {
 // The largest models by atom count, each with its wire-frame sphere.
 const char16_t* const kFrameTrials[] = {u"Isopropylidenecyclohexane Atom",
                                         u"3,4-dimethyl-1-pentene Atom", u"Benzonitrile Atom A"};
-// The smallest and the largest model: one spin that should keep to the refresh at a fraction of
-// a core, one the renderer may not keep up with.
+// The smallest and the largest model: one spin that should keep to the refresh for less CPU
+// than the bare reference spends, one the renderer may not keep up with.
 struct SSpinTrial {
     const char16_t* name;
     SSpinGoal goal;
 };
-const SSpinTrial kSpinTrials[] = {{u"Water Angle", {60.0, 60.0}},
-                                  {u"Isopropylidenecyclohexane Atom", {40.0}}};
+const SSpinTrial kSpinTrials[] = {{u"Water Angle", {60.0, 0.8}},
+                                  {u"Isopropylidenecyclohexane Atom", {45.0}}};
 constexpr int kFrameBlock = 10;
 // Turns of the report and of Python's reader, taken in alternation.
 constexpr int kReportRounds = 3;
@@ -146,18 +147,29 @@ bool BenchDrawing(const SParts& parts, int rounds, int spinSeconds, SBenchResult
         return false;
     }
     if (parts.frames) {
-        for (const char16_t* name : kFrameTrials) {
-            results.frames.push_back(
-                BenchFrames(view, reference, TrialIndex(name), rounds, kFrameBlock));
-            const SFrameBench& done = results.frames.back();
-            Progress(QStringLiteral("frames of %1 %2").arg(done.trial, done.error));
+        // Quiet, then with one core busy.
+        for (const bool busy : {false, true}) {
+            std::optional<CBusyCore> load;
+            if (busy)
+                load.emplace();
+            for (const char16_t* name : kFrameTrials) {
+                results.frames.push_back(
+                    BenchFrames(view, reference, TrialIndex(name), rounds, kFrameBlock));
+                SFrameBench& done = results.frames.back();
+                done.busyCore = busy;
+                if (busy && !load->IsBusy())
+                    done.error = QStringLiteral("the busy loop did not run");
+                Progress(QStringLiteral("frames of %1%2 %3")
+                             .arg(done.trial, busy ? QStringLiteral(", one core busy") : QString(),
+                                  done.error));
+            }
         }
     }
     if (parts.spin) {
         for (const SSpinTrial& spin : kSpinTrials) {
             Progress(QStringLiteral("spinning %1").arg(QString::fromUtf16(spin.name)));
-            results.spins.push_back(BenchSpin(view, TrialIndex(spin.name), spinSeconds));
-            results.spins.back().goal = spin.goal;
+            results.spins.push_back(
+                BenchSpin(view, reference, TrialIndex(spin.name), spinSeconds, spin.goal));
         }
     }
     return true;

@@ -154,6 +154,36 @@ private slots:
         Save(WholeScreen(frame.get()), QStringLiteral("drill"));
     }
 
+    // A real click into the spinning molecule, then keys from the X server: they reach the
+    // frame, once each, however the screen is scaled.
+    void viewTakesRealClickAndKeys() {
+        const auto frame = FirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTRY_VERIFY(FramedOnScreen(frame.get()));
+        CMoleculeView& view = frame->MoleculeView();
+        const QPoint at = view.mapToGlobal(view.rect().center()) * view.devicePixelRatio();
+        const auto xdotool = [](const QStringList& arguments) {
+            return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+        };
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        // The click takes the keyboard focus into a native view's own window.
+        if (view.HostIsNative())
+            QTRY_VERIFY(QGuiApplication::focusWindow() != frame->windowHandle());
+        QVERIFY(view.LabelsShown());
+        QSignalSpy shown(&view, &CMoleculeView::frameSwapped);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("KP_Add"),
+                         QStringLiteral("ctrl+l")}));
+        QTRY_VERIFY(!view.LabelsShown());
+        QVERIFY(!view.IsAnimating());
+        QCOMPARE(view.Zoom(), -9.0f);
+        // Its last frame on screen: without labels, a step closer.
+        shown.clear();
+        view.update();
+        QTRY_VERIFY(!shown.isEmpty());
+        Save(WholeScreen(frame.get()), QStringLiteral("keys"));
+    }
+
     // Each button scrolled to where needed, then whole inside the pane and the window, and a
     // click at its centre answers.
     void everyButtonCanBeClicked() {

@@ -4,6 +4,8 @@
 //   trial N            build trial N                          -> "ok"
 //   frames FIRST COUNT draw, swap and finish each frame       -> the frame times in microseconds
 //   snapshot N PATH    draw frame N and save it as a PPM file -> "ok"
+//   spin SECONDS FPS   draw, swap and finish a frame at each slot of FPS a second, as the view
+//                      spins, for SECONDS; sleep in between    -> the number of frames
 //   quit
 // Usage: quellix-bench-reference GLYPH_FILE WINDOW_X
 
@@ -18,12 +20,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,6 +146,27 @@ int main(int argc, char* argv[]) {
             const bool saved = SavePpm(path);
             glXSwapBuffers(w.display, w.window);
             std::cout << (saved ? "ok" : "failed") << std::endl;
+        } else if (command == "spin") {
+            double seconds = 0.0;
+            double fps = 0.0;
+            in >> seconds >> fps;
+            using Clock = std::chrono::steady_clock;
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / fps));
+            const Clock::time_point end =
+                Clock::now() +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            int frames = 0;
+            for (Clock::time_point next = Clock::now(); next < end;) {
+                DrawReferenceFrame(molecule, BenchFrameAngleY(frames));
+                glXSwapBuffers(w.display, w.window);
+                glFinish();
+                ++frames;
+                // A late frame is followed at once, as the view's spin does.
+                next = std::max(next + period, Clock::now());
+                std::this_thread::sleep_until(next);
+            }
+            std::cout << frames << std::endl;
         } else if (command == "quit") {
             break;
         }

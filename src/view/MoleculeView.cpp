@@ -4,11 +4,15 @@
 
 #include "GlyphLists.h"
 #include "SceneRenderer.h"
+#include "ViewHostChoice.h"
+#include "WidgetViewHost.h"
+#include "WindowViewHost.h"
 #include "trials/TrialTable.h"
 #include "widgets/QuellixMessage.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -32,9 +36,9 @@ constexpr float kZoomStep = 1.0f;
 // A new trial's step about y: what each tick turns it by while it spins and cannot be drawn.
 constexpr double kNewTrialStepY = 5.0;
 
-// RGB 8-8-8 with a depth buffer and nothing else, on a context that still has the fixed
-// pipeline.
-QSurfaceFormat ViewFormat() {
+} // namespace
+
+QSurfaceFormat CMoleculeView::ViewFormat() {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -46,6 +50,8 @@ QSurfaceFormat ViewFormat() {
     format.setStencilBufferSize(0);
     return format;
 }
+
+namespace {
 
 // Rotations about x, then y, then z; an angle of exactly 0 issues no call.
 void RotateXYZ(double x, double y, double z) {
@@ -76,8 +82,11 @@ QStringList CMoleculeView::SetupFailureMessages(EGlStatus status) {
     return {};
 }
 
-CMoleculeView::CMoleculeView(QWidget* parent) : QOpenGLWidget(parent), m_spinTimer(this) {
-    setFormat(ViewFormat());
+CMoleculeView::CMoleculeView(QWidget* parent) : QWidget(parent), m_spinTimer(this) {
+    if (ChosenViewHost() == EViewHost::kWindow)
+        m_pHost = new CWindowViewHost(*this);
+    else
+        m_pHost = new CWidgetViewHost(*this);
     ResetRotation();
     m_spinTimer.setObjectName(QStringLiteral("spinTimer"));
     m_spinTimer.setSingleShot(true);
@@ -86,9 +95,53 @@ CMoleculeView::CMoleculeView(QWidget* parent) : QOpenGLWidget(parent), m_spinTim
 }
 
 CMoleculeView::~CMoleculeView() {
-    // The widget's own destructor ends the context after this object is gone.
+    // The host, a child, ends the context after this object is gone.
     disconnect(m_contextGoing);
     ReleaseRenderer();
+}
+
+// ---- the host ----
+
+void CMoleculeView::update() {
+    m_pHost->RequestFrame();
+}
+
+QImage CMoleculeView::grabFramebuffer() {
+    return m_pHost->GrabFramebuffer();
+}
+
+bool CMoleculeView::isValid() const {
+    return m_pHost->IsValid();
+}
+
+QOpenGLContext* CMoleculeView::context() const {
+    return m_pHost->Context();
+}
+
+void CMoleculeView::makeCurrent() {
+    m_pHost->MakeCurrent();
+}
+
+void CMoleculeView::doneCurrent() {
+    m_pHost->DoneCurrent();
+}
+
+bool CMoleculeView::HostIsNative() const {
+    return m_pHost->IsNative();
+}
+
+QImage CMoleculeView::Grab(QWidget& widget) {
+    QPixmap shot = widget.grab();
+    QPainter painter(&shot);
+    const auto views = widget.findChildren<CMoleculeView*>();
+    for (CMoleculeView* view : views) {
+        if (view->HostIsNative() && view->isVisibleTo(&widget) && !view->size().isEmpty())
+            painter.drawImage(view->mapTo(&widget, QPoint()), view->grabFramebuffer());
+    }
+    if (auto* view = qobject_cast<CMoleculeView*>(&widget); view && view->HostIsNative())
+        painter.drawImage(QPoint(), view->grabFramebuffer());
+    painter.end();
+    return shot.toImage();
 }
 
 // ---- trials ----
@@ -271,7 +324,7 @@ void CMoleculeView::mouseMoveEvent(QMouseEvent* event) {
 
 void CMoleculeView::wheelEvent(QWheelEvent* event) {
     OnMouseWheel(event->angleDelta().y());
-    QOpenGLWidget::wheelEvent(event);
+    QWidget::wheelEvent(event);
 }
 
 void CMoleculeView::OnLButtonDown(const QPoint& point) {
@@ -362,16 +415,23 @@ void CMoleculeView::DrawStill(QSize pixels) {
     m_dGlyphListRatio = glyphs;
 }
 
-// QOpenGLWidget sets up its context on the first resize to a real size: that is when a failure
-// can be told.
+// A native window keeps its old picture when it shrinks and shows a column of it with no width,
+// across whatever lies above: each resize asks for a frame, and an empty view hides its host.
 void CMoleculeView::resizeEvent(QResizeEvent* event) {
-    QOpenGLWidget::resizeEvent(event);
-    if (m_bSetupChecked || size().isEmpty())
+    QWidget::resizeEvent(event);
+    QWidget* host = m_pHost->Widget();
+    host->setGeometry(rect());
+    host->setVisible(!size().isEmpty());
+    m_pHost->RequestFrame();
+}
+
+void CMoleculeView::CheckSetup() {
+    if (m_bSetupChecked)
         return;
     m_bSetupChecked = true;
     const EGlStatus status = ProbeContext();
     if (status != EGlStatus::kUsable) {
-        // Not from inside the resize: a modal box there would re-enter the widget's set-up.
+        // Not from inside the host's set-up: a modal box there would re-enter it.
         QMetaObject::invokeMethod(
             this, [this, status] { ReportSetupFailure(status); }, Qt::QueuedConnection);
     }
@@ -438,7 +498,7 @@ void CMoleculeView::DrawScene() {
     glDisable(GL_LIGHT0);
     if (m_bLabels)
         DrawLabels();
-    // QOpenGLWidget presents the frame itself.
+    // The host presents the frame itself.
 }
 
 // R <- Rx(step x) * Ry(step y) * Rz(step z) * R: steps turn about the viewer's axes. While

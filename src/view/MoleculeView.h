@@ -6,22 +6,30 @@
 #include "scene/Material.h"
 #include "scene/Molecule.h"
 
-#include <QOpenGLWidget>
 #include <QStringList>
+#include <QSurfaceFormat>
 #include <QTimer>
+#include <QWidget>
 
 #include <array>
 #include <memory>
 
 class CMeshCache;
 class CSceneRenderer;
+class CWidgetViewHost;
+class CWindowViewHost;
 class IQuestionPane;
+class IViewHost;
+class QOpenGLContext;
 
 // The left pane: draws the current trial's molecule with fixed-function OpenGL, from GLU's
 // meshes kept in its context, and turns, zooms and spins it. What changes the picture repaints
-// it, except BuildTrial and changes to the scene: their callers repaint.
-class CMoleculeView : public QOpenGLWidget {
+// it, except BuildTrial and changes to the scene: their callers repaint. It draws in a host
+// chosen at start (ChosenViewHost): a native GL window, or a QOpenGLWidget.
+class CMoleculeView : public QWidget {
     Q_OBJECT
+    friend class CWidgetViewHost;
+    friend class CWindowViewHost;
 
 public:
     // How far the GL set-up got. Anything but kUsable leaves the view without drawing.
@@ -33,6 +41,13 @@ public:
     // A longer frame (a stall, a dragged window) turns the molecule by no more than this.
     static constexpr double kMaxFrameSeconds = 0.25;
     static constexpr int kFallbackRefreshRate = 60;
+    // RGB 8-8-8 with a depth buffer and nothing else, on a context that still has the fixed
+    // pipeline.
+    static QSurfaceFormat ViewFormat();
+
+    // What widget shows on screen, with the molecule of every view in it: Qt's own grab leaves
+    // out the picture of a native host. Every grab of a window holding a view goes through here.
+    static QImage Grab(QWidget& widget);
 
     explicit CMoleculeView(QWidget* parent = nullptr);
     ~CMoleculeView() override;
@@ -87,6 +102,18 @@ public:
     // current now (a compatibility profile with a depth buffer): a still picture without a
     // window. The view's own context is left alone.
     void DrawStill(QSize pixels);
+    // Asks the host for a frame. It hides QWidget::update, which would repaint only the widget
+    // around the host.
+    void update();
+    // Draws a frame now and returns it; null without a usable context.
+    QImage grabFramebuffer();
+    // The host's context, as QOpenGLWidget has them.
+    bool isValid() const;
+    QOpenGLContext* context() const;
+    void makeCurrent();
+    void doneCurrent();
+    // Whether the host is a native window, which Qt's grab of the window leaves out.
+    bool HostIsNative() const;
 
     int m_nTrial = 0; // the trial on screen
     // The pane the trial builders ask their question in; may stay null.
@@ -101,16 +128,21 @@ public slots:
     void StopAnimation();
     void GoHome();
 
+signals:
+    // The host has shown a frame on screen.
+    void frameSwapped();
+
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    // Called by the host with its context current.
+    virtual void initializeGL();
+    virtual void resizeGL(int w, int h);
+    virtual void paintGL();
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-    // Judges the context QOpenGLWidget made; a subclass may pretend a failure.
+    // Judges the context the host made; a subclass may pretend a failure.
     virtual EGlStatus ProbeContext() const;
 
 private:
@@ -129,6 +161,8 @@ private:
     void DrawLabels();
 
     void ArmSpin();
+    // Once the host has tried to make its context: reports a failure, once.
+    void CheckSetup();
     void ReportSetupFailure(EGlStatus status);
     void ReleaseRenderer();
 
@@ -163,5 +197,6 @@ private:
     bool m_bSetupChecked = false;
     qreal m_dGlyphListRatio = 0.0; // the device pixel ratio the glyph lists were built for
     std::unique_ptr<CSceneRenderer> m_pRenderer; // the current context's
+    IViewHost* m_pHost = nullptr;                // a child; covers the whole view
     QMetaObject::Connection m_contextGoing;
 };

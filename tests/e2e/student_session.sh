@@ -9,7 +9,9 @@
 # Usage: student_session.sh PREFIX WORKDIR
 #   PREFIX   the install prefix holding bin/quellix
 #   WORKDIR  a scratch folder for the session's home, logs and screenshots (emptied first)
-# With QUELLIX_SCREENSHOTS=DIR set, the README's pictures are also written to DIR.
+# With QUELLIX_SCREENSHOTS=DIR set, the README's pictures are also written to DIR. With
+# QT_SCALE_FACTOR set, the virtual screen grows by the same factor, so that the window has as
+# much room in its own units.
 set -euo pipefail
 
 prefix=$(cd "$1" && pwd)
@@ -78,7 +80,9 @@ wait_until() {
 # --- The screen: our own Xvfb on a free display, else the one we were started on.
 start_display() {
     if command -v Xvfb >/dev/null; then
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        local size
+        size=$(awk -v f="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1280 * f, 1024 * f }')
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" \
             >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until 20 "virtual display" test -s "$work/display"

@@ -44,13 +44,13 @@ QImage Fit(const QImage& image, const QSize& size) {
                         Qt::SmoothTransformation);
 }
 
-// Shows the widget and lets it lay out and paint before grabbing it.
+// Shows the widget and lets it lay out and paint before grabbing it, with its molecule.
 QImage Grab(QWidget& widget) {
     widget.show();
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
-    return widget.grab().toImage();
+    return CMoleculeView::Grab(widget);
 }
 
 QImage DrillWindow(const QSize& size) {

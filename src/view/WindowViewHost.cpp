@@ -1,0 +1,92 @@
+#include "WindowViewHost.h"
+
+#include "MoleculeView.h"
+
+#include <QCoreApplication>
+#include <QOpenGLFramebufferObject>
+#include <QResizeEvent>
+
+#include <GL/gl.h>
+
+CWindowViewHost::CWindowViewHost(CMoleculeView& view) : m_view(view) {
+    setFormat(CMoleculeView::ViewFormat());
+    // Untitled, X would name it after the program, like the main window that scripts look for.
+    setTitle(QStringLiteral("quellix-view"));
+    m_pContainer = QWidget::createWindowContainer(this, &view);
+    // Tab passes the picture by, as it passed the widget.
+    m_pContainer->setFocusPolicy(Qt::NoFocus);
+    connect(this, &QOpenGLWindow::frameSwapped, &view, &CMoleculeView::frameSwapped);
+}
+
+void CWindowViewHost::initializeGL() {
+    m_view.initializeGL();
+    // Not from inside the window's own set-up: the view reports a failure later.
+    QMetaObject::invokeMethod(
+        &m_view, [view = &m_view] { view->CheckSetup(); }, Qt::QueuedConnection);
+}
+
+void CWindowViewHost::resizeGL(int w, int h) {
+    m_view.resizeGL(w, h);
+}
+
+void CWindowViewHost::paintGL() {
+    m_view.paintGL();
+}
+
+// The mouse belongs to the view; the container lies at the view's origin, so positions need no
+// mapping.
+bool CWindowViewHost::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // Once a click gave this window the focus, keys that are no shortcut come here: they
+        // go up from the view to the frame, and no further.
+        QCoreApplication::sendEvent(&m_view, event);
+        event->accept();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return QCoreApplication::sendEvent(&m_view, event);
+    case QEvent::Show: {
+        // A context from the start, as a QOpenGLWidget has one once shown, even in a window
+        // that is never put on screen.
+        const bool handled = QOpenGLWindow::event(event);
+        Prepare();
+        return handled;
+    }
+    default:
+        return QOpenGLWindow::event(event);
+    }
+}
+
+bool CWindowViewHost::Prepare() {
+    if (isValid())
+        return true;
+    create();
+    if (!handle() || size().isEmpty())
+        return false;
+    // QOpenGLWindow makes its context at its first resize or exposure.
+    QResizeEvent resize(size(), size());
+    QCoreApplication::sendEvent(this, &resize);
+    return isValid();
+}
+
+// Into a framebuffer of its own, so that a window covered, off screen or never shown still
+// gives its whole picture.
+QImage CWindowViewHost::GrabFramebuffer() {
+    if (!Prepare())
+        return {};
+    makeCurrent();
+    const qreal ratio = devicePixelRatio();
+    QOpenGLFramebufferObject target(size() * ratio, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D,
+                                    GL_RGB8);
+    target.bind();
+    m_view.paintGL();
+    QImage image = target.toImage();
+    QOpenGLFramebufferObject::bindDefault();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
