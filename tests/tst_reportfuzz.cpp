@@ -68,8 +68,8 @@ bool Survives(const QByteArray& bytes) {
     merge.Add(QStringLiteral("again.csv"), content);
     const SClassReport report = BuildClassReport(merge.Result(), {});
     // A row repeated within the file counts once, and the second file adds nothing.
-    if (report.overview.accuracy.answers != merge.Result().rows.size() ||
-        merge.Result().rows.size() > content.rows.size() ||
+    if (report.overview.accuracy.answers != merge.Result().answers.size() ||
+        merge.Result().answers.size() > content.rows.size() ||
         report.overview.accuracy.correct > report.overview.accuracy.answers)
         return false;
     SReportMedia media;

@@ -1,0 +1,102 @@
+#include "report/AnswerCells.h"
+
+#include <QDate>
+
+#include <charconv>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number of the digits at text[at, at + count); -1 when one is no digit.
+int Digits(QByteArrayView text, qsizetype at, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (!IsDigit(text.at(i)))
+            return -1;
+        value = value * 10 + (text.at(i) - '0');
+    }
+    return value;
+}
+
+bool Separated(QByteArrayView text, std::initializer_list<std::pair<qsizetype, char>> marks) {
+    for (const auto& [at, mark] : marks) {
+        if (text.at(at) != mark)
+            return false;
+    }
+    return true;
+}
+
+// +HH:MM within the offsets any clock uses, or Z.
+bool QuickOffset(QByteArrayView text) {
+    if (text == "Z")
+        return true;
+    if (text.size() != 6 || (text.at(0) != '+' && text.at(0) != '-') || text.at(3) != ':')
+        return false;
+    const int hours = Digits(text, 1, 2);
+    const int minutes = Digits(text, 4, 2);
+    return hours >= 0 && minutes >= 0 && minutes < 60 && (hours < 14 || (hours == 14 && minutes == 0));
+}
+
+} // namespace
+
+bool QuickCount(QByteArrayView cell, int& value) {
+    if (cell.isEmpty() || cell.size() > 9)
+        return false;
+    value = Digits(cell, 0, cell.size());
+    return value > 0;
+}
+
+bool QuickSeconds(QByteArrayView cell, double& value) {
+    const qsizetype point = cell.indexOf('.');
+    if (point <= 0 || point == cell.size() - 1 || cell.size() > 15 ||
+        Digits(cell, 0, point) < 0 || Digits(cell, point + 1, cell.size() - point - 1) < 0)
+        return false;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return error == std::errc() && end == cell.data() + cell.size();
+}
+
+bool QuickTime(QByteArrayView cell) {
+    // 2026-03-02T09:15:00, then .250 or not, then the offset.
+    constexpr qsizetype kSeconds = 19;
+    if (cell.size() < kSeconds + 1 ||
+        !Separated(cell, {{4, '-'}, {7, '-'}, {10, 'T'}, {13, ':'}, {16, ':'}}))
+        return false;
+    const int year = Digits(cell, 0, 4);
+    const int month = Digits(cell, 5, 2);
+    const int day = Digits(cell, 8, 2);
+    const int hour = Digits(cell, 11, 2);
+    const int minute = Digits(cell, 14, 2);
+    const int second = Digits(cell, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    qsizetype offset = kSeconds;
+    if (cell.at(offset) == '.') {
+        if (cell.size() < offset + 4 || Digits(cell, offset + 1, 3) < 0)
+            return false;
+        offset += 4;
+    }
+    return QuickOffset(cell.sliced(offset));
+}
+
+bool CCellCache::Find(QByteArrayView cell, int& value) {
+    if (!m_last.isNull() && m_last == cell) {
+        value = m_lastValue;
+        return true;
+    }
+    const auto found = m_values.constFind(QByteArray::fromRawData(cell.data(), cell.size()));
+    if (found == m_values.cend())
+        return false;
+    m_last = found.key();
+    m_lastValue = value = found.value();
+    return true;
+}
+
+void CCellCache::Keep(QByteArrayView cell, int value) {
+    m_last = cell.toByteArray();
+    m_lastValue = value;
+    m_values.insert(m_last, value);
+}
