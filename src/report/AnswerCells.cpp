@@ -82,21 +82,31 @@ bool QuickTime(QByteArrayView cell) {
     return QuickOffset(cell.sliced(offset));
 }
 
+size_t qHash(const CCellCache::SBytes& key, size_t seed) {
+    size_t hash = 14695981039346656037ULL ^ seed;
+    for (const char c : key.bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 bool CCellCache::Find(QByteArrayView cell, int& value) {
-    if (!m_last.isNull() && m_last == cell) {
+    if (m_last && *m_last == cell) {
         value = m_lastValue;
         return true;
     }
-    const auto found = m_values.constFind(QByteArray::fromRawData(cell.data(), cell.size()));
+    const auto found =
+        m_values.constFind(SBytes{QByteArray::fromRawData(cell.data(), cell.size())});
     if (found == m_values.cend())
         return false;
-    m_last = found.key();
+    m_last = &found.key().bytes;
     m_lastValue = value = found.value();
     return true;
 }
 
 void CCellCache::Keep(QByteArrayView cell, int value) {
-    m_last = cell.toByteArray();
+    // Inserting may move every key: the one kept is the last now.
+    m_last = &m_values.insert(SBytes{cell.toByteArray()}, value).key().bytes;
     m_lastValue = value;
-    m_values.insert(m_last, value);
 }

@@ -22,8 +22,16 @@ public:
     void Keep(QByteArrayView cell, int value);
 
 private:
-    QHash<QByteArray, int> m_values;
-    QByteArray m_last; // rows in a row mostly share a session and student
+    // Cells are short: a plain FNV-1a hash is many times quicker than Qt's own for bytes.
+    struct SBytes {
+        QByteArray bytes;
+        bool operator==(const SBytes& other) const { return bytes == other.bytes; }
+    };
+    friend size_t qHash(const SBytes& key, size_t seed);
+
+    QHash<SBytes, int> m_values;
+    // Rows in a row mostly share a session and student: the cell last found, in m_values.
+    const QByteArray* m_last = nullptr;
     int m_lastValue = 0;
 };
 

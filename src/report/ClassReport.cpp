@@ -122,7 +122,7 @@ public:
 
 private:
     const SMergedResults& m_merged;
-    std::vector<bool> m_taken;
+    std::vector<char> m_taken;
 };
 
 QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken) {
@@ -225,12 +225,15 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     // Sessions and blocks: each student's sittings in the order they started.
     std::vector<int> sittingAnswers(static_cast<std::size_t>(merged.sittings.size()), 0);
     std::map<quint64, QPair<int, int>> blocks; // sitting and block: answers, right
+    auto block = blocks.end();
     taken.ForEach([&](const SMergedAnswer& answer) {
         ++sittingAnswers[static_cast<std::size_t>(answer.sitting)];
-        QPair<int, int>& block =
-            blocks[Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength)];
-        ++block.first;
-        block.second += answer.correct;
+        const quint64 key = Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength);
+        // The answers of a block mostly follow each other.
+        if (block == blocks.end() || block->first != key)
+            block = blocks.try_emplace(key).first;
+        ++block->second.first;
+        block->second.second += answer.correct;
     });
     std::vector<int> sittings;
     for (int sitting = 0; sitting < merged.sittings.size(); ++sitting) {

@@ -102,17 +102,17 @@ int CResultsMerge::Text(const QString& text) {
 
 void CResultsMerge::AddAnswer(int session, int student, SMergedAnswer answer) {
     const quint64 pair = Pair(session, student);
-    auto sitting = m_sittings.constFind(pair);
-    if (sitting == m_sittings.cend()) {
-        m_merged.sittings << SSitting{session, student};
-        sitting = m_sittings.insert(pair, static_cast<int>(m_merged.sittings.size() - 1));
+    if (pair != m_lastSitting.first) {
+        auto sitting = m_sittings.constFind(pair);
+        if (sitting == m_sittings.cend()) {
+            m_merged.sittings << SSitting{session, student};
+            sitting = m_sittings.insert(pair, static_cast<int>(m_merged.sittings.size() - 1));
+        }
+        m_lastSitting = {pair, *sitting};
     }
-    const quint64 key = Pair(*sitting, answer.answer);
-    if (m_keys.contains(key))
-        return;
-    m_keys.insert(key);
-    answer.sitting = *sitting;
-    m_merged.answers << answer;
+    answer.sitting = m_lastSitting.second;
+    if (m_met.Insert(answer.sitting, answer.answer))
+        m_merged.answers << answer;
 }
 
 void CResultsMerge::Add(const QString& file, const SResultsContent& content) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/AnswerCells.h"
+#include "report/AnswersMet.h"
 #include "results/ResultsReader.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,8 @@ private:
     QHash<QString, int> m_students;
     QHash<QString, int> m_texts;
     QHash<quint64, int> m_sittings;
-    QSet<quint64> m_keys;
+    std::pair<quint64, int> m_lastSitting{~quint64(0), 0};
+    CAnswersMet m_met;
     CCellCaches m_cells;
     std::array<int, kResultsColumnCount> m_values{};
     SResultsRow m_row;
