@@ -2,8 +2,6 @@
 
 #include <QDate>
 
-#include <charconv>
-
 namespace {
 
 bool IsDigit(char c) {
@@ -50,12 +48,23 @@ bool QuickCount(QByteArrayView cell, int& value) {
 }
 
 bool QuickSeconds(QByteArrayView cell, double& value) {
+    // Digits enough to stay exact as a double's whole number, and a power of ten that is exact:
+    // one division then rounds as reading the decimal would.
+    constexpr double kPowers[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const qsizetype point = cell.indexOf('.');
-    if (point <= 0 || point == cell.size() - 1 || cell.size() > 15 ||
-        Digits(cell, 0, point) < 0 || Digits(cell, point + 1, cell.size() - point - 1) < 0)
+    const qsizetype decimals = cell.size() - point - 1;
+    if (point <= 0 || decimals < 1 || decimals > 8 || cell.size() > 15)
         return false;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    return error == std::errc() && end == cell.data() + cell.size();
+    qint64 whole = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (i == point)
+            continue;
+        if (!IsDigit(cell.at(i)))
+            return false;
+        whole = whole * 10 + (cell.at(i) - '0');
+    }
+    value = static_cast<double>(whole) / kPowers[decimals];
+    return true;
 }
 
 bool QuickTime(QByteArrayView cell) {

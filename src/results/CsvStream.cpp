@@ -12,7 +12,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // The bytes that end an unquoted run of a field.
 constexpr std::array<bool, 256> kSpecial = [] {
     std::array<bool, 256> special{};
-    for (const unsigned char c : {',', '"', '\r', '\n'})
+    for (const unsigned char c : {'"', '\r', '\n'})
         special[c] = true;
     return special;
 }();
@@ -40,7 +40,7 @@ bool CCsvStream::NextIs(char c) {
 
 QByteArrayView CCsvStream::Field(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    const std::size_t begin = i == 0 ? 0 : m_ends.at(i - 1);
+    const std::size_t begin = i == 0 ? 0 : m_ends.at(i - 1) + 1; // past the comma
     return QByteArrayView(m_text.data() + begin, static_cast<qsizetype>(m_ends.at(i) - begin));
 }
 
@@ -76,9 +76,12 @@ bool CCsvStream::Next() {
             }
             continue;
         }
+        // A run of fields up to a quote or a line's end is copied at once, commas and all.
         const char* stop = begin;
-        while (stop != end && !kSpecial[static_cast<unsigned char>(*stop)])
-            ++stop;
+        for (; stop != end && !kSpecial[static_cast<unsigned char>(*stop)]; ++stop) {
+            if (*stop == ',')
+                m_ends.push_back(m_text.size() + static_cast<std::size_t>(stop - begin));
+        }
         m_text.append(begin, stop);
         m_pos = stop - data;
         if (stop == end)
@@ -87,9 +90,6 @@ bool CCsvStream::Next() {
         switch (*stop) {
         case '"':
             quoted = true;
-            break;
-        case ',':
-            m_ends.push_back(m_text.size());
             break;
         case '\r':
             if (!NextIs('\n')) {

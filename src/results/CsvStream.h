@@ -36,6 +36,6 @@ private:
     bool m_started = false;
     int m_line = 0;
     int m_nextLine = 1;
-    std::string m_text; // the record's fields one after another
+    std::string m_text; // the record's fields, with the commas between them
     std::vector<std::size_t> m_ends;
 };
