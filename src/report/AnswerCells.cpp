@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cstring>
+
 namespace {
 
 bool IsDigit(char c) {
@@ -101,7 +103,8 @@ size_t qHash(const CCellCache::SBytes& key, size_t seed) {
 }
 
 bool CCellCache::Find(QByteArrayView cell, int& value) {
-    if (m_last && *m_last == cell) {
+    if (m_last && m_last->size() == cell.size() &&
+        std::memcmp(m_last->constData(), cell.data(), static_cast<std::size_t>(cell.size())) == 0) {
         value = m_lastValue;
         return true;
     }
