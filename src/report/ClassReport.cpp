@@ -130,7 +130,7 @@ QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& t
         static_cast<std::size_t>(merged.texts.size()),
         [](const SMergedAnswer& answer) { return answer.trialName; });
     std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
-    QHash<int, QMap<QString, int>> chosen;
+    QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
     const auto hard = [&](int trial) {
         const SAccuracy& accuracy = trials[static_cast<std::size_t>(trial)];
         return accuracy.answers >= kHardestTrialMinAnswers && accuracy.correct < accuracy.answers;
@@ -141,8 +141,11 @@ QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& t
         const SMergedAnswer*& firstOfTrial = first[static_cast<std::size_t>(answer.trialName)];
         if (!firstOfTrial)
             firstOfTrial = &answer;
-        ++chosen[answer.trialName][merged.texts.at(answer.chosenAnswer)];
+        ++counts[Pair(answer.trialName, answer.chosenAnswer)];
     });
+    QHash<int, QMap<QString, int>> chosen;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        chosen[int(it.key() >> 32)][merged.texts.at(int(it.key() & 0xffffffffU))] = it.value();
     QList<STrialReport> list;
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
         const SMergedAnswer& answer = *first[static_cast<std::size_t>(it.key())];
