@@ -40,8 +40,9 @@ bool CCsvStream::NextIs(char c) {
 
 QByteArrayView CCsvStream::Field(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    const std::size_t begin = i == 0 ? 0 : m_ends.at(i - 1) + 1; // past the comma
-    return QByteArrayView(m_text.data() + begin, static_cast<qsizetype>(m_ends.at(i) - begin));
+    Q_ASSERT(i < m_ends.size());
+    const std::size_t begin = i == 0 ? 0 : m_ends[i - 1] + 1; // past the comma
+    return QByteArrayView(m_text.data() + begin, static_cast<qsizetype>(m_ends[i] - begin));
 }
 
 bool CCsvStream::Next() {
