@@ -22,20 +22,22 @@ constexpr std::array<bool, 256> kSpecial = [] {
 CCsvStream::CCsvStream(QIODevice& device) : m_device(device) {}
 
 bool CCsvStream::Refill() {
-    m_block = m_device.read(kBlockSize);
+    // One block, filled again and again: a new one each time would be mapped and unmapped.
+    m_block.resize(kBlockSize);
+    m_size = std::max<qint64>(0, m_device.read(m_block.data(), kBlockSize));
     m_pos = 0;
     if (!m_started) {
         m_started = true;
-        if (m_block.startsWith(kByteOrderMark))
+        if (QByteArrayView(m_block.data(), m_size).startsWith(kByteOrderMark))
             m_pos = 3;
     }
-    return m_pos < m_block.size();
+    return m_pos < m_size;
 }
 
 bool CCsvStream::NextIs(char c) {
-    if (m_pos == m_block.size() && !Refill())
+    if (m_pos == m_size && !Refill())
         return false;
-    return m_block.at(m_pos) == c;
+    return m_block[static_cast<std::size_t>(m_pos)] == c;
 }
 
 QByteArrayView CCsvStream::Field(int index) const {
@@ -51,15 +53,15 @@ bool CCsvStream::Next() {
     m_line = m_nextLine;
     bool quoted = false;
     for (;;) {
-        if (m_pos == m_block.size() && !Refill()) {
+        if (m_pos == m_size && !Refill()) {
             const bool any = !m_text.empty() || !m_ends.empty() || quoted;
             if (any)
                 m_ends.push_back(m_text.size());
             return any;
         }
-        const char* const data = m_block.constData();
+        const char* const data = m_block.data();
         const char* const begin = data + m_pos;
-        const char* const end = data + m_block.size();
+        const char* const end = data + m_size;
         if (quoted) {
             const auto* quote = static_cast<const char*>(std::memchr(begin, '"', end - begin));
             const char* const stop = quote ? quote : end;

@@ -31,7 +31,8 @@ private:
     bool NextIs(char c);
 
     QIODevice& m_device;
-    QByteArray m_block;
+    std::vector<char> m_block;
+    qsizetype m_size = 0;
     qsizetype m_pos = 0;
     bool m_started = false;
     int m_line = 0;
