@@ -60,7 +60,8 @@ QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
 QStringList Described(const SMergedResults& merged) {
     QStringList lines{merged.error, merged.files.join(u',')};
     for (const SMergedAnswer& answer : merged.answers) {
-        const SMergedSession& session = merged.sessions.at(merged.sittings.at(answer.sitting).session);
+        const SMergedSession& session =
+            merged.sessions.at(merged.sittings.at(answer.sitting).session);
         lines << QStringList{session.text,
                              session.start.toString(Qt::ISODateWithMs),
                              merged.StudentOf(answer),

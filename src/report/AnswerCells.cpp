@@ -37,7 +37,8 @@ bool QuickOffset(QByteArrayView text) {
         return false;
     const int hours = Digits(text, 1, 2);
     const int minutes = Digits(text, 4, 2);
-    return hours >= 0 && minutes >= 0 && minutes < 60 && (hours < 14 || (hours == 14 && minutes == 0));
+    return hours >= 0 && minutes >= 0 && minutes < 60 &&
+           (hours < 14 || (hours == 14 && minutes == 0));
 }
 
 } // namespace

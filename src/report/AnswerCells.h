@@ -10,7 +10,7 @@
 
 // Quick reads of the cells of a results file in the form the drill writes them. Each says false
 // for anything else, which the schema's own reader then decides on.
-bool QuickCount(QByteArrayView cell, int& value);    // 1 to 999999999, digits alone
+bool QuickCount(QByteArrayView cell, int& value);      // 1 to 999999999, digits alone
 bool QuickSeconds(QByteArrayView cell, double& value); // digits, a point, digits
 bool QuickTime(QByteArrayView cell); // e.g. 2026-03-02T09:15:00.250+01:00 or Z, a valid time
 

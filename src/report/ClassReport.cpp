@@ -19,8 +19,7 @@ quint64 Pair(int high, int low) {
 
 // The accuracy of each of count groups. each(visit) calls visit(group, answer) for every answer
 // the report takes; it runs twice, to count and then to gather the times of a group side by side.
-template <typename Each>
-std::vector<SAccuracy> Summaries(std::size_t count, const Each& each) {
+template <typename Each> std::vector<SAccuracy> Summaries(std::size_t count, const Each& each) {
     std::vector<SAccuracy> summaries(count);
     each([&](std::size_t group, const SMergedAnswer& answer) {
         ++summaries[group].answers;
@@ -102,8 +101,7 @@ public:
                                              merged.sessions.at(sitting.session).start.date()));
     }
 
-    template <typename Visit>
-    void ForEach(const Visit& visit) const {
+    template <typename Visit> void ForEach(const Visit& visit) const {
         for (const SMergedAnswer& answer : m_merged.answers) {
             if (m_taken[static_cast<std::size_t>(answer.sitting)])
                 visit(answer);
@@ -126,9 +124,9 @@ private:
 };
 
 QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken) {
-    const std::vector<SAccuracy> trials = taken.By(
-        static_cast<std::size_t>(merged.texts.size()),
-        [](const SMergedAnswer& answer) { return answer.trialName; });
+    const std::vector<SAccuracy> trials =
+        taken.By(static_cast<std::size_t>(merged.texts.size()),
+                 [](const SMergedAnswer& answer) { return answer.trialName; });
     std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
     QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
     const auto hard = [&](int trial) {
@@ -213,8 +211,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
 
     SClassReport report;
     report.overview.files = merged.files;
-    report.overview.accuracy =
-        taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
+    report.overview.accuracy = taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
     report.kinds =
         ByKind(taken.By(kQuestionKindCount, [](const SMergedAnswer& a) { return a.kind; }).data());
     const SMolecules molecules = Molecules(merged, taken);
@@ -243,8 +240,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
         if (sittingAnswers[static_cast<std::size_t>(sitting)] == 0)
             continue;
         sittings.push_back(sitting);
-        const QDate date =
-            merged.sessions.at(merged.sittings.at(sitting).session).start.date();
+        const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
         if (report.overview.first.isNull() || date < report.overview.first)
             report.overview.first = date;
         if (report.overview.last.isNull() || date > report.overview.last)
@@ -275,10 +271,9 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
             own.push_back(*sitting);
         if (students[student].answers == 0)
             continue;
-        report.students << SStudentReport{merged.students.at(static_cast<qsizetype>(student)),
-                                          students[student],
-                                          ByKind(studentKinds.data() + student * kQuestionKindCount),
-                                          BlockPercents(own, blocks)};
+        report.students << SStudentReport{
+            merged.students.at(static_cast<qsizetype>(student)), students[student],
+            ByKind(studentKinds.data() + student * kQuestionKindCount), BlockPercents(own, blocks)};
     }
     report.overview.students = static_cast<int>(report.students.size());
     QCollator collator;

@@ -28,8 +28,7 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
     while (records.Next()) {
         SResultsRow row;
         int column = 0;
-        while (column < kResultsColumnCount &&
-               ReadCell(column, records.Row().Field(column), row))
+        while (column < kResultsColumnCount && ReadCell(column, records.Row().Field(column), row))
             ++column;
         if (column == kResultsColumnCount)
             content.rows << row;
