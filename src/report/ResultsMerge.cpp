@@ -28,6 +28,10 @@ constexpr const char* kRoleColumns[kRoleCount] = {
     "question", "correct_answer", "chosen_answer", "correct", "response_s",
 };
 
+// The roles whose cells repeat from row to row, so that they are read once for each text.
+constexpr bool kKeptByBytes[kRoleCount] = {true, true, false, false, false, true,
+                                           true, true, true,  false, false};
+
 // The role of each column of the file.
 const std::array<int, kResultsColumnCount>& Roles() {
     static const auto kRoles = [] {
@@ -65,6 +69,15 @@ quint64 Pair(int high, int low) {
     return (quint64(quint32(high)) << 32) | quint32(low);
 }
 
+// The index of text in list, which gets it when it is new.
+int Interned(QHash<QString, int>& index, QStringList& list, const QString& text) {
+    const auto found = index.constFind(text);
+    if (found != index.cend())
+        return *found;
+    list << text;
+    return *index.insert(text, static_cast<int>(list.size() - 1));
+}
+
 } // namespace
 
 const QString& SMergedResults::StudentOf(const SMergedAnswer& answer) const {
@@ -85,19 +98,11 @@ int CResultsMerge::Session(const QString& text) {
 }
 
 int CResultsMerge::Student(const QString& text) {
-    const auto found = m_students.constFind(text);
-    if (found != m_students.cend())
-        return *found;
-    m_merged.students << text;
-    return *m_students.insert(text, static_cast<int>(m_merged.students.size() - 1));
+    return Interned(m_students, m_merged.students, text);
 }
 
 int CResultsMerge::Text(const QString& text) {
-    const auto found = m_texts.constFind(text);
-    if (found != m_texts.cend())
-        return *found;
-    m_merged.texts << text;
-    return *m_texts.insert(text, static_cast<int>(m_merged.texts.size() - 1));
+    return Interned(m_texts, m_merged.texts, text);
 }
 
 void CResultsMerge::AddAnswer(int session, int student, SMergedAnswer answer) {
@@ -170,8 +175,7 @@ bool CResultsMerge::ReadRow(const CCsvStream& record, int& invalid) {
             return false;
         }
         value = Kept(role, m_row);
-        if (role != kAnswer && role != kTrial && role != kTime && role != kCorrect &&
-            role != kSeconds)
+        if (kKeptByBytes[role])
             cache.Keep(cell, value);
     }
     return true;

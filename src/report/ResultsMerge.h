@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QIODevice>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
