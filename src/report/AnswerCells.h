@@ -18,6 +18,10 @@ bool QuickTime(QByteArrayView cell); // e.g. 2026-03-02T09:15:00.250+01:00 or Z,
 // thousand, read once each.
 class CCellCache {
 public:
+    CCellCache() = default;
+    // It points into its own table.
+    Q_DISABLE_COPY(CCellCache)
+
     bool Find(QByteArrayView cell, int& value);
     void Keep(QByteArrayView cell, int value);
 
