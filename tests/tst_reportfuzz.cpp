@@ -56,6 +56,29 @@ QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
     return bytes;
 }
 
+// What a merge holds, answer by answer, as text.
+QStringList Described(const SMergedResults& merged) {
+    QStringList lines{merged.error, merged.files.join(u',')};
+    for (const SMergedAnswer& answer : merged.answers) {
+        const SMergedSession& session =
+            merged.sessions.at(merged.sittings.at(answer.sitting).session);
+        lines << QStringList{session.text,
+                             session.start.toString(Qt::ISODateWithMs),
+                             merged.StudentOf(answer),
+                             QString::number(answer.answer),
+                             merged.texts.at(answer.trialName),
+                             QString::number(answer.kind),
+                             merged.texts.at(answer.correctAnswer),
+                             merged.texts.at(answer.chosenAnswer),
+                             QString::number(answer.correct),
+                             QString::number(answer.seconds, 'g', 17)}
+                     .join(u'|');
+    }
+    for (const SLeftOutLine& line : merged.leftOut)
+        lines << QStringLiteral("%1:%2 %3").arg(line.file).arg(line.line).arg(line.reason);
+    return lines;
+}
+
 // Reads, merges and lays out the report; what it finds must hang together.
 bool Survives(const QByteArray& bytes) {
     const SResultsContent content = CResultsReader::Read(bytes);
@@ -66,10 +89,20 @@ bool Survives(const QByteArray& bytes) {
     CResultsMerge merge;
     merge.Add(QStringLiteral("fuzz.csv"), content);
     merge.Add(QStringLiteral("again.csv"), content);
+    // The merge's own quick reading of the file as it streams finds the same.
+    CResultsMerge streamed;
+    for (const QString& name : {QStringLiteral("fuzz.csv"), QStringLiteral("again.csv")}) {
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        streamed.Add(name, file);
+    }
+    if (Described(streamed.Result()) != Described(merge.Result()))
+        return false;
     const SClassReport report = BuildClassReport(merge.Result(), {});
     // A row repeated within the file counts once, and the second file adds nothing.
-    if (report.overview.accuracy.answers != merge.Result().rows.size() ||
-        merge.Result().rows.size() > content.rows.size() ||
+    if (report.overview.accuracy.answers != merge.Result().answers.size() ||
+        merge.Result().answers.size() > content.rows.size() ||
         report.overview.accuracy.correct > report.overview.accuracy.answers)
         return false;
     SReportMedia media;

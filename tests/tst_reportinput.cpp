@@ -32,9 +32,12 @@ QStringList LeftOutTexts(const SMergedResults& merged) {
 
 SMergedResults Merge(const Files& files) {
     CResultsMerge merge;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        merge.Add(QStringLiteral("class-%1.csv").arg(QChar(char16_t(u'a' + i))),
-                  CResultsReader::Read(files.at(i)));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QBuffer file;
+        file.setData(files.at(i));
+        file.open(QIODevice::ReadOnly);
+        merge.Add(QStringLiteral("class-%1.csv").arg(QChar(char16_t(u'a' + i))), file);
+    }
     return merge.TakeResult();
 }
 
@@ -94,8 +97,8 @@ private slots:
         QFETCH(QString, error);
         const SMergedResults merged = Merge(files);
         QStringList read;
-        for (const SResultsRow& row : merged.rows)
-            read << row.student;
+        for (const SMergedAnswer& answer : merged.answers)
+            read << merged.StudentOf(answer);
         QCOMPARE(read, students);
         QCOMPARE(LeftOutTexts(merged), leftOut);
         QVERIFY2(error.isEmpty() ? merged.error.isEmpty() : merged.error.startsWith(error),

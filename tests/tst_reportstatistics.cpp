@@ -1,4 +1,5 @@
 #include "report/ClassReport.h"
+#include "report/ResultsMerge.h"
 #include "trials/TrialTable.h"
 
 #include <QtTest>
@@ -11,29 +12,35 @@ namespace {
 //  Ben, 3 March: Water Angle chosen 90°, 109°, 90° in 4, 6 and 8 s.
 // Whole class: 14 of 23 right (61 %), median 2 s. Water Angle: 5 of 13 (38 %), median 6 s,
 // 90° chosen 7 times (54 %), 109° 5 (38 %), 120° 1 (8 %). Ann's blocks: 40 % and 90 %.
-SMergedResults ClassFixture() {
+QList<SResultsRow> ClassRows() {
     const int water = FindTrial(QStringLiteral("Water Angle"));
     const int ammonia = FindTrial(QStringLiteral("Ammonia Atom"));
-    const auto add = [](SMergedResults& merged, const QString& student, int day, int answer,
+    const auto add = [](QList<SResultsRow>& rows, const QString& student, int day, int answer,
                         int trial, int chosen, double seconds) {
         const QDateTime start(QDate(2026, 3, day), QTime(9, 0), QTimeZone(3600));
-        merged.rows << MakeResultsRow(IsoTimeWithOffset(start), student, answer,
-                                      start.addSecs(answer * 10), trial, chosen, seconds);
+        rows << MakeResultsRow(IsoTimeWithOffset(start), student, answer,
+                               start.addSecs(answer * 10), trial, chosen, seconds);
     };
-    SMergedResults merged;
-    merged.files << QStringLiteral("4b.csv");
+    QList<SResultsRow> rows;
     // Ben first: the report sorts by name.
     const int benChosen[] = {0, 1, 0};
     for (int i = 0; i < 3; ++i)
-        add(merged, QStringLiteral("Ben"), 3, i + 1, water, benChosen[i], 4.0 + 2 * i);
+        add(rows, QStringLiteral("Ben"), 3, i + 1, water, benChosen[i], 4.0 + 2 * i);
     const int annWater[] = {1, 0, 1, 0, 1, 0, 1, 0, 0, 2};
     for (int i = 0; i < 10; ++i)
-        add(merged, QStringLiteral("Ann"), 2, i + 1, water, annWater[i], i + 1.0);
+        add(rows, QStringLiteral("Ann"), 2, i + 1, water, annWater[i], i + 1.0);
     for (int i = 0; i < 10; ++i)
-        add(merged, QStringLiteral("Ann"), 2, i + 11, ammonia, i == 4 ? 3 : 2, 2.0);
+        add(rows, QStringLiteral("Ann"), 2, i + 11, ammonia, i == 4 ? 3 : 2, 2.0);
+    return rows;
+}
+
+SMergedResults Merged(const QList<SResultsRow>& rows) {
+    SResultsContent content{{}, rows, {}};
     for (int line : {7, 9, 12})
-        merged.leftOut << SLeftOutLine{QStringLiteral("4b.csv"), line, QStringLiteral("why")};
-    return merged;
+        content.skipped << SSkippedLine{line, QStringLiteral("why")};
+    CResultsMerge merge;
+    merge.Add(QStringLiteral("4b.csv"), content);
+    return merge.TakeResult();
 }
 
 QStringList Shares(const STrialReport& trial) {
@@ -49,7 +56,7 @@ QStringList Shares(const STrialReport& trial) {
 class TestReportStatistics : public QObject {
     Q_OBJECT
 
-    SClassReport m_report = BuildClassReport(ClassFixture(), {});
+    SClassReport m_report = BuildClassReport(Merged(ClassRows()), {});
 
 private slots:
     void median_data() {
@@ -130,15 +137,15 @@ private slots:
 
     // A trial with fewer than five answers, or none wrong, is not among the hardest.
     void hardestNeedsFiveAnswersAndAMistake() {
-        SMergedResults merged = ClassFixture();
-        merged.rows.remove(0, 3 + 10); // Ben, and Ann's Water Angle
-        merged.rows.remove(5, 5);      // Ann's Ammonia Atom: answers 12 to 15 left, one wrong
-        merged.rows.removeFirst();
-        QVERIFY(BuildClassReport(merged, {}).hardest.isEmpty());
-        merged = ClassFixture();
-        merged.rows.remove(0, 3 + 10);
-        merged.rows.removeAt(4); // Ammonia Atom: nine, all right
-        QVERIFY(BuildClassReport(merged, {}).hardest.isEmpty());
+        QList<SResultsRow> rows = ClassRows();
+        rows.remove(0, 3 + 10); // Ben, and Ann's Water Angle
+        rows.remove(5, 5);      // Ann's Ammonia Atom: answers 12 to 15 left, one wrong
+        rows.removeFirst();
+        QVERIFY(BuildClassReport(Merged(rows), {}).hardest.isEmpty());
+        rows = ClassRows();
+        rows.remove(0, 3 + 10);
+        rows.removeAt(4); // Ammonia Atom: nine, all right
+        QVERIFY(BuildClassReport(Merged(rows), {}).hardest.isEmpty());
     }
 
     void leftOut() {

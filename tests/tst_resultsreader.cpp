@@ -59,6 +59,20 @@ private slots:
         QCOMPARE(readLines, lines);
     }
 
+    // The reader takes a file in blocks: a doubled quote, a CR LF and a field are cut at every
+    // place in turn (records of 11 bytes against blocks of a power of two), and read whole.
+    void recordsAcrossBlocks() {
+        const QByteArray record("\"a\"\"b\",cd\r\n");
+        const int count = 400000;
+        const QList<SCsvRecord> read = ReadCsvRecords(record.repeated(count));
+        QCOMPARE(read.size(), count);
+        for (int i = 0; i < count; ++i) {
+            if (read.at(i).fields != QStringList{"a\"b", "cd"} || read.at(i).line != i + 1)
+                QFAIL(qPrintable(
+                    QStringLiteral("record %1: %2").arg(i).arg(read.at(i).fields.join(u'|'))));
+        }
+    }
+
     // What the writer wrote, the reader reads back to the same row, hostile names included.
     void writerAndReaderAgree_data() {
         QTest::addColumn<QString>("student");

@@ -2,8 +2,8 @@
 // lock or for the disk, is told when rows start to be kept and when they are written again, and
 // the end waits a bounded time for the last rows.
 
-#include "results/CsvReader.h"
 #include "FakeDisk.h"
+#include "results/CsvReader.h"
 
 #include "results/ResultsWriter.h"
 
@@ -111,7 +111,7 @@ private slots:
 
         lock.Release();
         QTRY_COMPARE(AnswerNumbers(path), OneTo(3));
-        QCOMPARE(writer->UnwrittenRows(), 0);
+        QTRY_COMPARE(writer->UnwrittenRows(), 0);
     }
 
     // Told once when the rows start to be kept, and once when they are all written again.

@@ -13,47 +13,55 @@
 
 namespace {
 
-struct SStudentAnswers {
-    CAnswerTally total;
-    std::array<CAnswerTally, kQuestionKindCount> kinds;
-    // Per session: answer number and whether it was right.
-    QHash<QString, QList<QPair<int, bool>>> sessions;
-};
+quint64 Pair(int high, int low) {
+    return (quint64(quint32(high)) << 32) | quint32(low);
+}
 
-struct STrialAnswers {
-    CAnswerTally tally;
-    QString question;
-    QString correctAnswer;
-    QMap<QString, int> chosen;
-};
+// The accuracy of each of count groups. each(visit) calls visit(group, answer) for every answer
+// the report takes; it runs twice, to count and then to gather the times of a group side by side.
+template <typename Each> std::vector<SAccuracy> Summaries(std::size_t count, const Each& each) {
+    std::vector<SAccuracy> summaries(count);
+    each([&](std::size_t group, const SMergedAnswer& answer) {
+        ++summaries[group].answers;
+        summaries[group].correct += answer.correct;
+    });
+    std::vector<std::size_t> ends(count);
+    std::size_t total = 0;
+    for (std::size_t group = 0; group < count; ++group) {
+        ends[group] = total;
+        total += static_cast<std::size_t>(summaries[group].answers);
+    }
+    std::vector<double> seconds(total);
+    each([&](std::size_t group, const SMergedAnswer& answer) {
+        seconds[ends[group]++] = answer.seconds;
+    });
+    for (std::size_t group = 0; group < count; ++group) {
+        const std::size_t begin = group == 0 ? 0 : ends[group - 1];
+        summaries[group].medianSeconds =
+            MedianIn(seconds.data() + begin, seconds.data() + ends[group]);
+    }
+    return summaries;
+}
 
-QList<double> BlockPercents(const QHash<QString, QList<QPair<int, bool>>>& sessions) {
-    QList<QPair<QDateTime, QString>> order;
-    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
-        order << qMakePair(QDateTime::fromString(it.key(), Qt::ISODateWithMs), it.key());
-    std::sort(order.begin(), order.end());
+QList<double> BlockPercents(const std::vector<int>& sittings,
+                            const std::map<quint64, QPair<int, int>>& blocks) {
     QList<double> percents;
-    for (const auto& [start, session] : order) {
-        std::map<int, QPair<int, int>> blocks; // block: answers, right
-        for (const auto& [answer, correct] : sessions.value(session)) {
-            QPair<int, int>& block = blocks[(answer - 1) / kReportBlockLength];
-            ++block.first;
-            block.second += correct;
-        }
-        for (const auto& [index, block] : blocks) {
-            if (block.first == kReportBlockLength)
-                percents << block.second * 100.0 / kReportBlockLength;
+    for (const int sitting : sittings) {
+        for (auto it = blocks.lower_bound(Pair(sitting, 0));
+             it != blocks.end() && int(it->first >> 32) == sitting; ++it) {
+            if (it->second.first == kReportBlockLength)
+                percents << it->second.second * 100.0 / kReportBlockLength;
         }
     }
     return percents;
 }
 
-QList<SAnswerShare> AnswerShares(const STrialAnswers& trial) {
+QList<SAnswerShare> AnswerShares(const QMap<QString, int>& chosen, int answers,
+                                 const QString& correctAnswer) {
     QList<SAnswerShare> shares;
-    for (auto it = trial.chosen.cbegin(); it != trial.chosen.cend(); ++it)
-        shares << SAnswerShare{it.key(), it.value(),
-                               WholePercent(it.value(), trial.tally.Answers()),
-                               it.key() == trial.correctAnswer};
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        shares << SAnswerShare{it.key(), it.value(), WholePercent(it.value(), answers),
+                               it.key() == correctAnswer};
     std::stable_sort(
         shares.begin(), shares.end(),
         [](const SAnswerShare& a, const SAnswerShare& b) { return a.count > b.count; });
@@ -63,10 +71,10 @@ QList<SAnswerShare> AnswerShares(const STrialAnswers& trial) {
     return shares;
 }
 
-QList<SNamedAccuracy> ByName(const QHash<QString, CAnswerTally>& tallies) {
+QList<SNamedAccuracy> ByName(const QStringList& names, const std::vector<SAccuracy>& summaries) {
     QList<SNamedAccuracy> list;
-    for (auto it = tallies.cbegin(); it != tallies.cend(); ++it)
-        list << SNamedAccuracy{it.key(), it.value().Summary()};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list << SNamedAccuracy{names.at(i), summaries.at(static_cast<std::size_t>(i))};
     QCollator collator;
     std::sort(list.begin(), list.end(), [&](const SNamedAccuracy& a, const SNamedAccuracy& b) {
         return collator.compare(a.name, b.name) < 0;
@@ -74,26 +82,80 @@ QList<SNamedAccuracy> ByName(const QHash<QString, CAnswerTally>& tallies) {
     return list;
 }
 
-QList<SNamedAccuracy> ByKind(const std::array<CAnswerTally, kQuestionKindCount>& tallies) {
+// The kinds with answers, from the summaries of all kinds starting at first.
+QList<SNamedAccuracy> ByKind(const SAccuracy* first) {
     QList<SNamedAccuracy> list;
     for (int kind = 0; kind < kQuestionKindCount; ++kind) {
-        const CAnswerTally& tally = tallies.at(static_cast<std::size_t>(kind));
-        if (tally.Answers() > 0)
-            list << SNamedAccuracy{QuestionKind(kind).name, tally.Summary()};
+        if (first[kind].answers > 0)
+            list << SNamedAccuracy{QuestionKind(kind).name, first[kind]};
     }
     return list;
 }
 
-QList<STrialReport> Hardest(const QHash<QString, STrialAnswers>& trials) {
+// Reads the merged answers the filter takes, group by group.
+class CTakenAnswers {
+public:
+    CTakenAnswers(const SMergedResults& merged, const SReportFilter& filter) : m_merged(merged) {
+        for (const SSitting& sitting : merged.sittings)
+            m_taken.push_back(filter.Accepts(merged.students.at(sitting.student),
+                                             merged.sessions.at(sitting.session).start.date()));
+    }
+
+    template <typename Visit> void ForEach(const Visit& visit) const {
+        for (const SMergedAnswer& answer : m_merged.answers) {
+            if (m_taken[static_cast<std::size_t>(answer.sitting)])
+                visit(answer);
+        }
+    }
+
+    // Summaries grouped by group(answer).
+    template <typename Group>
+    std::vector<SAccuracy> By(std::size_t count, const Group& group) const {
+        return Summaries(count, [&](const auto& visit) {
+            ForEach([&](const SMergedAnswer& answer) {
+                visit(static_cast<std::size_t>(group(answer)), answer);
+            });
+        });
+    }
+
+private:
+    const SMergedResults& m_merged;
+    std::vector<char> m_taken;
+};
+
+QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken) {
+    const std::vector<SAccuracy> trials =
+        taken.By(static_cast<std::size_t>(merged.texts.size()),
+                 [](const SMergedAnswer& answer) { return answer.trialName; });
+    std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
+    QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
+    const auto hard = [&](int trial) {
+        const SAccuracy& accuracy = trials[static_cast<std::size_t>(trial)];
+        return accuracy.answers >= kHardestTrialMinAnswers && accuracy.correct < accuracy.answers;
+    };
+    taken.ForEach([&](const SMergedAnswer& answer) {
+        if (!hard(answer.trialName))
+            return;
+        const SMergedAnswer*& firstOfTrial = first[static_cast<std::size_t>(answer.trialName)];
+        if (!firstOfTrial)
+            firstOfTrial = &answer;
+        ++counts[Pair(answer.trialName, answer.chosenAnswer)];
+    });
+    QHash<int, QMap<QString, int>> chosen;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        chosen[int(it.key() >> 32)][merged.texts.at(int(it.key() & 0xffffffffU))] = it.value();
     QList<STrialReport> list;
-    for (auto it = trials.cbegin(); it != trials.cend(); ++it) {
-        const STrialAnswers& answers = it.value();
-        const SAccuracy accuracy = answers.tally.Summary();
-        if (accuracy.answers < kHardestTrialMinAnswers || accuracy.correct == accuracy.answers)
-            continue;
-        list << STrialReport{it.key(),         FindTrial(it.key()),
-                             answers.question, answers.correctAnswer,
-                             accuracy,         AnswerShares(answers)};
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const SMergedAnswer& answer = *first[static_cast<std::size_t>(it.key())];
+        const QString& name = merged.texts.at(it.key());
+        const QString& correctAnswer = merged.texts.at(answer.correctAnswer);
+        const SAccuracy& accuracy = trials[static_cast<std::size_t>(it.key())];
+        list << STrialReport{name,
+                             FindTrial(name),
+                             QuestionKind(answer.kind).name,
+                             correctAnswer,
+                             accuracy,
+                             AnswerShares(it.value(), accuracy.answers, correctAnswer)};
     }
     std::sort(list.begin(), list.end(), [](const STrialReport& a, const STrialReport& b) {
         if (a.accuracy.WorseThan(b.accuracy) || b.accuracy.WorseThan(a.accuracy))
@@ -103,6 +165,30 @@ QList<STrialReport> Hardest(const QHash<QString, STrialAnswers>& trials) {
         return a.trialName < b.trialName;
     });
     return list.mid(0, kHardestTrialCount);
+}
+
+// The molecules of the trials answered, as names and each answer's molecule by its trial name.
+struct SMolecules {
+    QStringList names;
+    std::vector<int> ofText;
+};
+
+SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken) {
+    SMolecules molecules{{}, std::vector<int>(static_cast<std::size_t>(merged.texts.size()), -1)};
+    QHash<QString, int> index;
+    taken.ForEach([&](const SMergedAnswer& answer) {
+        int& molecule = molecules.ofText[static_cast<std::size_t>(answer.trialName)];
+        if (molecule >= 0)
+            return;
+        const QString name = TrialMolecule(merged.texts.at(answer.trialName));
+        auto found = index.constFind(name);
+        if (found == index.cend()) {
+            molecules.names << name;
+            found = index.insert(name, static_cast<int>(molecules.names.size() - 1));
+        }
+        molecule = *found;
+    });
+    return molecules;
 }
 
 } // namespace
@@ -117,65 +203,84 @@ QString TrialMolecule(const QString& trialName) {
 }
 
 SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter) {
+    const CTakenAnswers taken(merged, filter);
+    const auto nStudents = static_cast<std::size_t>(merged.students.size());
+    const auto studentOf = [&](const SMergedAnswer& answer) {
+        return merged.sittings.at(answer.sitting).student;
+    };
+
     SClassReport report;
-    CAnswerTally total;
-    std::array<CAnswerTally, kQuestionKindCount> kinds;
-    QHash<QString, SStudentAnswers> students;
-    QHash<QString, CAnswerTally> molecules;
-    QHash<QString, QString> moleculeOfTrial;
-    QHash<QString, STrialAnswers> trials;
-    QSet<QString> sessions;
-    for (const SResultsRow& row : merged.rows) {
-        if (!filter.Accepts(row))
-            continue;
-        const int kind = FindQuestionKind(row.question);
-        if (kind < 0)
-            continue;
-        const auto k = static_cast<std::size_t>(kind);
-        total.Add(row.correct, row.responseSeconds);
-        kinds[k].Add(row.correct, row.responseSeconds);
-        SStudentAnswers& student = students[row.student];
-        student.total.Add(row.correct, row.responseSeconds);
-        student.kinds[k].Add(row.correct, row.responseSeconds);
-        student.sessions[row.session] << qMakePair(row.answer, row.correct);
-        auto molecule = moleculeOfTrial.find(row.trialName);
-        if (molecule == moleculeOfTrial.end())
-            molecule = moleculeOfTrial.insert(row.trialName, TrialMolecule(row.trialName));
-        molecules[*molecule].Add(row.correct, row.responseSeconds);
-        STrialAnswers& trial = trials[row.trialName];
-        if (trial.tally.Answers() == 0) {
-            trial.question = row.question;
-            trial.correctAnswer = row.correctAnswer;
-        }
-        trial.tally.Add(row.correct, row.responseSeconds);
-        ++trial.chosen[row.chosenAnswer];
-        if (!sessions.contains(row.session + u'\x1f' + row.student)) {
-            sessions.insert(row.session + u'\x1f' + row.student);
-            const QDate date = SessionDate(row.session);
-            if (report.overview.first.isNull() || date < report.overview.first)
-                report.overview.first = date;
-            if (report.overview.last.isNull() || date > report.overview.last)
-                report.overview.last = date;
-        }
-    }
-
     report.overview.files = merged.files;
-    report.overview.sessions = static_cast<int>(sessions.size());
-    report.overview.students = static_cast<int>(students.size());
-    report.overview.accuracy = total.Summary();
+    report.overview.accuracy = taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
+    report.kinds =
+        ByKind(taken.By(kQuestionKindCount, [](const SMergedAnswer& a) { return a.kind; }).data());
+    const SMolecules molecules = Molecules(merged, taken);
+    report.molecules = ByName(
+        molecules.names,
+        taken.By(static_cast<std::size_t>(molecules.names.size()), [&](const SMergedAnswer& a) {
+            return molecules.ofText[static_cast<std::size_t>(a.trialName)];
+        }));
+    report.hardest = Hardest(merged, taken);
 
-    for (auto it = students.cbegin(); it != students.cend(); ++it) {
-        report.students << SStudentReport{it.key(), it->total.Summary(), ByKind(it->kinds),
-                                          BlockPercents(it->sessions)};
+    // Sessions and blocks: each student's sittings in the order they started.
+    std::vector<int> sittingAnswers(static_cast<std::size_t>(merged.sittings.size()), 0);
+    std::map<quint64, QPair<int, int>> blocks; // sitting and block: answers, right
+    auto block = blocks.end();
+    taken.ForEach([&](const SMergedAnswer& answer) {
+        ++sittingAnswers[static_cast<std::size_t>(answer.sitting)];
+        const quint64 key = Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength);
+        // The answers of a block mostly follow each other.
+        if (block == blocks.end() || block->first != key)
+            block = blocks.try_emplace(key).first;
+        ++block->second.first;
+        block->second.second += answer.correct;
+    });
+    std::vector<int> sittings;
+    for (int sitting = 0; sitting < merged.sittings.size(); ++sitting) {
+        if (sittingAnswers[static_cast<std::size_t>(sitting)] == 0)
+            continue;
+        sittings.push_back(sitting);
+        const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
+        if (report.overview.first.isNull() || date < report.overview.first)
+            report.overview.first = date;
+        if (report.overview.last.isNull() || date > report.overview.last)
+            report.overview.last = date;
     }
+    report.overview.sessions = static_cast<int>(sittings.size());
+    std::sort(sittings.begin(), sittings.end(), [&](int a, int b) {
+        const SSitting& first = merged.sittings.at(a);
+        const SSitting& second = merged.sittings.at(b);
+        if (first.student != second.student)
+            return first.student < second.student;
+        const SMergedSession& one = merged.sessions.at(first.session);
+        const SMergedSession& other = merged.sessions.at(second.session);
+        return std::tie(one.start, one.text) < std::tie(other.start, other.text);
+    });
+
+    const std::vector<SAccuracy> students = taken.By(nStudents, studentOf);
+    const std::vector<SAccuracy> studentKinds =
+        taken.By(nStudents * kQuestionKindCount, [&](const SMergedAnswer& a) {
+            return studentOf(a) * kQuestionKindCount + a.kind;
+        });
+    auto sitting = sittings.cbegin();
+    for (std::size_t student = 0; student < nStudents; ++student) {
+        std::vector<int> own;
+        for (; sitting != sittings.cend() &&
+               merged.sittings.at(*sitting).student == static_cast<int>(student);
+             ++sitting)
+            own.push_back(*sitting);
+        if (students[student].answers == 0)
+            continue;
+        report.students << SStudentReport{
+            merged.students.at(static_cast<qsizetype>(student)), students[student],
+            ByKind(studentKinds.data() + student * kQuestionKindCount), BlockPercents(own, blocks)};
+    }
+    report.overview.students = static_cast<int>(report.students.size());
     QCollator collator;
     std::sort(report.students.begin(), report.students.end(),
               [&](const SStudentReport& a, const SStudentReport& b) {
                   return collator.compare(a.name, b.name) < 0;
               });
-    report.kinds = ByKind(kinds);
-    report.molecules = ByName(molecules);
-    report.hardest = Hardest(trials);
     report.leftOutCount = static_cast<int>(merged.leftOut.size());
     report.leftOut = merged.leftOut.mid(0, kLeftOutListed);
     return report;

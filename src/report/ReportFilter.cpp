@@ -1,16 +1,7 @@
 #include "ReportFilter.h"
 
-#include <QDateTime>
-
-QDate SessionDate(const QString& session) {
-    return QDateTime::fromString(session, Qt::ISODateWithMs).date();
-}
-
-bool SReportFilter::Accepts(const SResultsRow& row) const {
-    if (!student.isEmpty() && row.student != student)
+bool SReportFilter::Accepts(const QString& answerStudent, QDate sessionDate) const {
+    if (!student.isEmpty() && answerStudent != student)
         return false;
-    if (since.isNull() && until.isNull())
-        return true;
-    const QDate date = SessionDate(row.session);
-    return (since.isNull() || date >= since) && (until.isNull() || date <= until);
+    return (since.isNull() || sessionDate >= since) && (until.isNull() || sessionDate <= until);
 }

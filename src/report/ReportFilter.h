@@ -1,7 +1,5 @@
 #pragma once
 
-#include "results/ResultsSchema.h"
-
 #include <QDate>
 #include <QString>
 
@@ -12,8 +10,6 @@ struct SReportFilter {
     QDate since;
     QDate until;
 
-    bool Accepts(const SResultsRow& row) const;
+    // sessionDate: the day a session started, in the offset it was written with.
+    bool Accepts(const QString& answerStudent, QDate sessionDate) const;
 };
-
-// The date a session started, in the offset it was written with; null when the text is no time.
-QDate SessionDate(const QString& session);

@@ -9,14 +9,18 @@ int WholePercent(long long part, long long whole) {
 }
 
 double MedianOf(std::vector<double> values) {
-    if (values.empty())
+    return MedianIn(values.data(), values.data() + values.size());
+}
+
+double MedianIn(double* first, double* last) {
+    if (first == last)
         return 0.0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    if (values.size() % 2 == 1)
+    const std::ptrdiff_t count = last - first;
+    double* const middle = first + count / 2;
+    std::nth_element(first, middle, last);
+    if (count % 2 == 1)
         return *middle;
-    const double below = *std::max_element(values.begin(), middle);
-    return (below + *middle) / 2.0;
+    return (*std::max_element(first, middle) + *middle) / 2.0;
 }
 
 int SAccuracy::Percent() const {
@@ -26,13 +30,4 @@ int SAccuracy::Percent() const {
 bool SAccuracy::WorseThan(const SAccuracy& other) const {
     return static_cast<long long>(correct) * other.answers <
            static_cast<long long>(other.correct) * answers;
-}
-
-void CAnswerTally::Add(bool correct, double seconds) {
-    m_nCorrect += correct;
-    m_seconds.push_back(seconds);
-}
-
-SAccuracy CAnswerTally::Summary() const {
-    return SAccuracy{Answers(), m_nCorrect, MedianOf(m_seconds)};
 }

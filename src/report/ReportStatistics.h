@@ -14,20 +14,10 @@ struct SAccuracy {
     bool WorseThan(const SAccuracy& other) const;
 };
 
-// The answers of one group as they come in.
-class CAnswerTally {
-public:
-    void Add(bool correct, double seconds);
-    SAccuracy Summary() const;
-    int Answers() const { return static_cast<int>(m_seconds.size()); }
-
-private:
-    int m_nCorrect = 0;
-    std::vector<double> m_seconds;
-};
-
 // The middle value, or the mean of the two middle ones; 0 for none.
 double MedianOf(std::vector<double> values);
+// The same of the values in [first, last), which it reorders.
+double MedianIn(double* first, double* last);
 
 // part of whole as a whole percent, rounded half up; 0 for an empty whole.
 int WholePercent(long long part, long long whole);

@@ -1,53 +1,214 @@
 #include "ResultsMerge.h"
 
+#include "trials/QuestionKinds.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-QString AnswerKey(const SResultsRow& row) {
-    return row.session + QChar(u'\x1f') + row.student + QChar(u'\x1f') +
-           QString::number(row.answer);
+// What each column is to the merge; its values are kept in this order.
+enum ERole {
+    kSession,
+    kStudent,
+    kAnswer,
+    kTime,
+    kTrial,
+    kTrialName,
+    kQuestion,
+    kCorrectAnswer,
+    kChosenAnswer,
+    kCorrect,
+    kSeconds,
+    kRoleCount
+};
+
+constexpr const char* kRoleColumns[kRoleCount] = {
+    "session",  "student",        "answer",        "time",    "trial",      "trial_name",
+    "question", "correct_answer", "chosen_answer", "correct", "response_s",
+};
+
+// The roles whose cells repeat from row to row, so that they are read once for each text.
+constexpr bool kKeptByBytes[kRoleCount] = {true, true, false, false, false, true,
+                                           true, true, true,  false, false};
+
+// The role of each column of the file.
+const std::array<int, kResultsColumnCount>& Roles() {
+    static const auto kRoles = [] {
+        std::array<int, kResultsColumnCount> roles{};
+        for (std::size_t c = 0; c < roles.size(); ++c) {
+            for (int role = 0; role < kRoleCount; ++role) {
+                if (qstrcmp(kRoleColumns[role], ResultsColumns()[c].name) == 0)
+                    roles[c] = role;
+            }
+        }
+        return roles;
+    }();
+    return kRoles;
+}
+
+// A cell in the drill's own form, read without the schema; false for anything else.
+bool QuickCell(int role, QByteArrayView cell, int& value, double& seconds) {
+    switch (role) {
+    case kAnswer:
+    case kTrial:
+        return QuickCount(cell, value);
+    case kTime:
+        return QuickTime(cell);
+    case kCorrect:
+        value = cell == "1";
+        return cell == "0" || cell == "1";
+    case kSeconds:
+        return QuickSeconds(cell, seconds);
+    default:
+        return false;
+    }
+}
+
+quint64 Pair(int high, int low) {
+    return (quint64(quint32(high)) << 32) | quint32(low);
+}
+
+// The index of text in list, which gets it when it is new.
+int Interned(QHash<QString, int>& index, QStringList& list, const QString& text) {
+    const auto found = index.constFind(text);
+    if (found != index.cend())
+        return *found;
+    list << text;
+    return *index.insert(text, static_cast<int>(list.size() - 1));
 }
 
 } // namespace
 
-void CResultsMerge::Share(QString& text) {
-    const auto found = m_texts.constFind(text);
-    if (found != m_texts.cend())
-        text = *found;
-    else
-        m_texts.insert(text);
+const QString& SMergedResults::StudentOf(const SMergedAnswer& answer) const {
+    return students.at(sittings.at(answer.sitting).student);
+}
+
+void CResultsMerge::SetError(const QString& error) {
+    if (m_merged.error.isEmpty())
+        m_merged.error = error;
+}
+
+int CResultsMerge::Session(const QString& text) {
+    const auto found = m_sessions.constFind(text);
+    if (found != m_sessions.cend())
+        return *found;
+    m_merged.sessions << SMergedSession{text, QDateTime::fromString(text, Qt::ISODateWithMs)};
+    return *m_sessions.insert(text, static_cast<int>(m_merged.sessions.size() - 1));
+}
+
+int CResultsMerge::Student(const QString& text) {
+    return Interned(m_students, m_merged.students, text);
+}
+
+int CResultsMerge::Text(const QString& text) {
+    return Interned(m_texts, m_merged.texts, text);
+}
+
+void CResultsMerge::AddAnswer(int session, int student, SMergedAnswer answer) {
+    const quint64 pair = Pair(session, student);
+    if (pair != m_lastSitting.first) {
+        auto sitting = m_sittings.constFind(pair);
+        if (sitting == m_sittings.cend()) {
+            m_merged.sittings << SSitting{session, student};
+            sitting = m_sittings.insert(pair, static_cast<int>(m_merged.sittings.size() - 1));
+        }
+        m_lastSitting = {pair, *sitting};
+    }
+    answer.sitting = m_lastSitting.second;
+    if (m_met.Insert(answer.sitting, answer.answer))
+        m_merged.answers << answer;
 }
 
 void CResultsMerge::Add(const QString& file, const SResultsContent& content) {
     if (!content.error.isEmpty()) {
-        if (m_merged.error.isEmpty())
-            m_merged.error = tr("%1 is not a results file of Quellix: %2").arg(file, content.error);
+        SetError(tr("%1 is not a results file of Quellix: %2").arg(file, content.error));
         return;
     }
     m_merged.files << file;
     for (const SSkippedLine& skipped : content.skipped)
         m_merged.leftOut << SLeftOutLine{file, skipped.line, skipped.reason};
-    for (SResultsRow row : content.rows) {
-        const QString key = AnswerKey(row);
-        if (m_keys.contains(key))
+    for (const SResultsRow& row : content.rows) {
+        const int kind = FindQuestionKind(row.question);
+        if (kind < 0)
             continue;
-        m_keys.insert(key);
-        for (QString* text : {&row.session, &row.student, &row.trialName, &row.question,
-                              &row.correctAnswer, &row.chosenAnswer})
-            Share(*text);
-        m_merged.rows << row;
+        AddAnswer(Session(row.session), Student(row.student),
+                  SMergedAnswer{row.responseSeconds, 0, row.answer, Text(row.trialName),
+                                Text(row.correctAnswer), Text(row.chosenAnswer),
+                                static_cast<qint8>(kind), row.correct});
     }
+}
+
+int CResultsMerge::Kept(int role, const SResultsRow& row) {
+    switch (role) {
+    case kSession:
+        return Session(row.session);
+    case kStudent:
+        return Student(row.student);
+    case kTrialName:
+        return Text(row.trialName);
+    case kQuestion:
+        return FindQuestionKind(row.question);
+    case kCorrectAnswer:
+        return Text(row.correctAnswer);
+    case kChosenAnswer:
+        return Text(row.chosenAnswer);
+    case kAnswer:
+        return row.answer;
+    case kCorrect:
+        return row.correct;
+    default:
+        return 0;
+    }
+}
+
+bool CResultsMerge::ReadRow(const CCsvStream& record, int& invalid) {
+    for (int column = 0; column < kResultsColumnCount; ++column) {
+        const QByteArrayView cell = record.Field(column);
+        const int role = Roles()[static_cast<std::size_t>(column)];
+        int& value = m_values[static_cast<std::size_t>(role)];
+        CCellCache& cache = m_cells[static_cast<std::size_t>(column)];
+        if (QuickCell(role, cell, value, m_row.responseSeconds) || cache.Find(cell, value))
+            continue;
+        if (!CResultsReader::ReadCell(column, cell, m_row)) {
+            invalid = column;
+            return false;
+        }
+        value = Kept(role, m_row);
+        if (kKeptByBytes[role])
+            cache.Keep(cell, value);
+    }
+    return true;
+}
+
+void CResultsMerge::Add(const QString& file, QIODevice& device) {
+    CResultsRecords records(device);
+    int invalid = 0;
+    while (records.Next()) {
+        if (!ReadRow(records.Row(), invalid)) {
+            records.SetAside(invalid);
+            continue;
+        }
+        const auto value = [&](int role) { return m_values[static_cast<std::size_t>(role)]; };
+        AddAnswer(value(kSession), value(kStudent),
+                  SMergedAnswer{m_row.responseSeconds, 0, value(kAnswer), value(kTrialName),
+                                value(kCorrectAnswer), value(kChosenAnswer),
+                                static_cast<qint8>(value(kQuestion)), value(kCorrect) != 0});
+    }
+    if (!records.Error().isEmpty()) {
+        SetError(tr("%1 is not a results file of Quellix: %2").arg(file, records.Error()));
+        return;
+    }
+    m_merged.files << file;
+    for (const SSkippedLine& skipped : records.TakeSkipped())
+        m_merged.leftOut << SLeftOutLine{file, skipped.line, skipped.reason};
 }
 
 void CResultsMerge::AddFile(const QString& path) {
     QFile file(path);
-    const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
-        if (m_merged.error.isEmpty())
-            m_merged.error = tr("%1 cannot be read: %2").arg(path, file.errorString());
+        SetError(tr("%1 cannot be read: %2").arg(path, file.errorString()));
         return;
     }
-    Add(name, CResultsReader::Read(file.readAll()));
+    Add(QFileInfo(path).fileName(), file);
 }

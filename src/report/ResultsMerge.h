@@ -1,10 +1,14 @@
 #pragma once
 
+#include "report/AnswerCells.h"
+#include "report/AnswersMet.h"
 #include "results/ResultsReader.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QIODevice>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,12 +19,42 @@ struct SLeftOutLine {
     QString reason;
 };
 
+struct SMergedSession {
+    QString text; // as the file holds it
+    QDateTime start;
+};
+
+// One student in one session.
+struct SSitting {
+    int session = 0; // index into the sessions
+    int student = 0; // index into the students
+};
+
+// One answer, its texts as indexes into the merge's tables: a million answers fit in a few
+// tens of megabytes.
+struct SMergedAnswer {
+    double seconds = 0.0;
+    int sitting = 0;
+    int answer = 0;
+    int trialName = 0; // indexes into the texts
+    int correctAnswer = 0;
+    int chosenAnswer = 0;
+    qint8 kind = 0; // the question kind
+    bool correct = false;
+};
+
 // The answers of several results files, each answer once.
 struct SMergedResults {
     QStringList files;
-    QList<SResultsRow> rows;
+    QList<SMergedSession> sessions;
+    QStringList students;
+    QStringList texts; // trial names and answers
+    QList<SSitting> sittings;
+    QList<SMergedAnswer> answers;
     QList<SLeftOutLine> leftOut;
     QString error; // names the first file that is not a results file; empty when all are
+
+    const QString& StudentOf(const SMergedAnswer& answer) const;
 };
 
 // Merges results files one at a time. An answer is known by its session, student and answer
@@ -31,6 +65,8 @@ class CResultsMerge {
 public:
     // Adds what file holds; a foreign file sets the error and adds nothing.
     void Add(const QString& file, const SResultsContent& content);
+    // Reads and adds a file as it streams from device.
+    void Add(const QString& file, QIODevice& device);
     // Reads and adds the file itself; one that cannot be read is an error too.
     void AddFile(const QString& path);
 
@@ -38,9 +74,24 @@ public:
     SMergedResults TakeResult() { return std::move(m_merged); }
 
 private:
+    void SetError(const QString& error);
+    void AddAnswer(int session, int student, SMergedAnswer answer);
+    int Session(const QString& text);
+    int Student(const QString& text);
+    int Text(const QString& text);
+    // What the merge keeps of the value the schema read for a column's role.
+    int Kept(int role, const SResultsRow& row);
+    // Reads a row's cells into m_values; false with the first column that holds no valid value.
+    bool ReadRow(const CCsvStream& record, int& invalid);
+
     SMergedResults m_merged;
-    QSet<QString> m_keys;
-    // Texts repeated on many rows share one copy.
-    QSet<QString> m_texts;
-    void Share(QString& text);
+    QHash<QString, int> m_sessions;
+    QHash<QString, int> m_students;
+    QHash<QString, int> m_texts;
+    QHash<quint64, int> m_sittings;
+    std::pair<quint64, int> m_lastSitting{~quint64(0), 0};
+    CAnswersMet m_met;
+    CCellCaches m_cells;
+    std::array<int, kResultsColumnCount> m_values{};
+    SResultsRow m_row;
 };

@@ -1,50 +1,22 @@
 #include "results/CsvReader.h"
 
+#include "results/CsvStream.h"
+
+#include <QBuffer>
 #include <QString>
 
 QList<SCsvRecord> ReadCsvRecords(const QByteArray& bytes) {
-    // Qt's decoder drops a leading byte-order mark.
-    const QString text = QString::fromUtf8(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCsvStream csv(buffer);
     QList<SCsvRecord> records;
-    SCsvRecord record{1, {}};
-    QString field;
-    bool quoted = false;
-    int line = 1;
-    const auto endRecord = [&](int nextLine) {
-        record.fields << field;
+    while (csv.Next()) {
+        SCsvRecord record{csv.Line(), {}};
+        for (int i = 0; i < csv.FieldCount(); ++i)
+            record.fields << QString::fromUtf8(csv.Field(i));
         records << record;
-        record = SCsvRecord{nextLine, {}};
-        field.clear();
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n')
-            ++line;
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            record.fields << field;
-            field.clear();
-        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            ++i;
-            endRecord(++line);
-        } else if (c == u'\n') {
-            endRecord(line);
-        } else {
-            field += c;
-        }
     }
-    if (!field.isEmpty() || !record.fields.isEmpty() || quoted)
-        endRecord(line);
     return records;
 }
 

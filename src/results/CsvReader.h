@@ -10,10 +10,7 @@ struct SCsvRecord {
     QStringList fields;
 };
 
-// Reads UTF-8 CSV text as RFC 4180 defines it, and as leniently as files that passed through
-// other tools need: a byte-order mark is skipped, records end with CR LF or LF alone, and quoted
-// fields may hold commas, doubled quotes and line breaks. A quote left open runs to the end. A
-// record cut short or run into another comes back as a record of the wrong length.
+// The records of UTF-8 CSV text, read as CCsvStream reads them.
 QList<SCsvRecord> ReadCsvRecords(const QByteArray& bytes);
 
 // The records' fields alone.

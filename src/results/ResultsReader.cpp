@@ -2,45 +2,77 @@
 
 #include "ResultsCsv.h"
 #include "ResultsFile.h"
-#include "results/CsvReader.h"
 
-namespace {
+#include <QBuffer>
 
-bool IsBlank(const SCsvRecord& record) {
-    return record.fields.size() == 1 && record.fields.front().trimmed().isEmpty();
+bool CResultsReader::ReadCell(int column, QByteArrayView cell, SResultsRow& row) {
+    return ResultsColumns()[static_cast<std::size_t>(column)].read(
+        CsvFieldText(QString::fromUtf8(cell)), row);
 }
 
-} // namespace
+QString CResultsReader::WrongLength(int fields) {
+    return tr("%1 fields instead of %2").arg(fields).arg(kResultsColumnCount);
+}
+
+QString CResultsReader::NoValidValue(int column) {
+    return tr("no valid value in %1")
+        .arg(QString::fromLatin1(ResultsColumns()[static_cast<std::size_t>(column)].name));
+}
 
 SResultsContent CResultsReader::Read(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CResultsRecords records(buffer);
     SResultsContent content;
-    QList<SCsvRecord> records = ReadCsvRecords(bytes);
-    records.removeIf(IsBlank);
-    if (records.isEmpty())
-        return content;
-    if (records.front().fields != ResultsColumnNames()) {
-        content.error = CResultsFile::ForeignReason();
-        return content;
-    }
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const SCsvRecord& record = records.at(r);
-        if (record.fields.size() != kResultsColumnCount) {
-            content.skipped << SSkippedLine{
-                record.line,
-                tr("%1 fields instead of %2").arg(record.fields.size()).arg(kResultsColumnCount)};
-            continue;
-        }
+    while (records.Next()) {
         SResultsRow row;
-        QString invalid;
-        for (int c = 0; c < kResultsColumnCount && invalid.isEmpty(); ++c) {
-            const SResultsColumn& column = ResultsColumns()[static_cast<std::size_t>(c)];
-            if (!column.read(CsvFieldText(record.fields.at(c)), row))
-                invalid = QString::fromLatin1(column.name);
-        }
-        if (invalid.isEmpty())
+        int column = 0;
+        while (column < kResultsColumnCount && ReadCell(column, records.Row().Field(column), row))
+            ++column;
+        if (column == kResultsColumnCount)
             content.rows << row;
         else
-            content.skipped << SSkippedLine{record.line, tr("no valid value in %1").arg(invalid)};
+            records.SetAside(column);
     }
+    content.error = records.Error();
+    content.skipped = records.TakeSkipped();
     return content;
+}
+
+CResultsRecords::CResultsRecords(QIODevice& device) : m_csv(device) {}
+
+bool CResultsRecords::IsBlank() const {
+    return m_csv.FieldCount() == 1 && QString::fromUtf8(m_csv.Field(0)).trimmed().isEmpty();
+}
+
+bool CResultsRecords::IsHeader() const {
+    if (m_csv.FieldCount() != kResultsColumnCount)
+        return false;
+    for (int c = 0; c < kResultsColumnCount; ++c) {
+        if (m_csv.Field(c) != QByteArrayView(ResultsColumns()[static_cast<std::size_t>(c)].name))
+            return false;
+    }
+    return true;
+}
+
+bool CResultsRecords::Next() {
+    while (m_error.isEmpty() && m_csv.Next()) {
+        if (IsBlank())
+            continue;
+        if (!m_headerRead) {
+            m_headerRead = true;
+            if (!IsHeader())
+                m_error = CResultsFile::ForeignReason();
+            continue;
+        }
+        if (m_csv.FieldCount() == kResultsColumnCount)
+            return true;
+        m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::WrongLength(m_csv.FieldCount())};
+    }
+    return false;
+}
+
+void CResultsRecords::SetAside(int column) {
+    m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::NoValidValue(column)};
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ResultsSchema.h"
+#include "results/CsvStream.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -28,4 +31,34 @@ class CResultsReader {
 
 public:
     static SResultsContent Read(const QByteArray& bytes);
+
+    // Reads one cell of column into row; false when it holds no valid value of the column.
+    static bool ReadCell(int column, QByteArrayView cell, SResultsRow& row);
+    static QString WrongLength(int fields);
+    static QString NoValidValue(int column);
+};
+
+// Walks the records of a results file: blank lines pass unseen, the header is checked, and rows of
+// the wrong length are set aside with their reason.
+class CResultsRecords {
+public:
+    explicit CResultsRecords(QIODevice& device);
+
+    // Moves to the next row of the right length; false at the end or in a foreign file.
+    bool Next();
+    const CCsvStream& Row() const { return m_csv; }
+    // Sets the row aside: column holds no valid value.
+    void SetAside(int column);
+
+    const QString& Error() const { return m_error; }
+    QList<SSkippedLine> TakeSkipped() { return std::move(m_skipped); }
+
+private:
+    bool IsBlank() const;
+    bool IsHeader() const;
+
+    CCsvStream m_csv;
+    bool m_headerRead = false;
+    QString m_error;
+    QList<SSkippedLine> m_skipped;
 };
