@@ -638,7 +638,7 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Rows left out: %1</source>
-        <translation>Lignes écartées : %1</translation>
+        <translation>Lignes écartées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
