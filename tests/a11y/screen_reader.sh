@@ -48,9 +48,12 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display"
 export DISPLAY=":$(head -n1 "$work/display")"
-# The window manager gives the keyboard focus to the windows as they open.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# The window manager gives the keyboard focus to the windows as they open, once it manages the
+# screen: it runs its start-up command then.
+openbox --sm-disable --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 200); do [ -e "$work/openbox-ready" ] && break; sleep 0.1; done
+[ -e "$work/openbox-ready" ] || fail "the window manager did not start"
 
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
