@@ -165,12 +165,7 @@ QImage RenderTrialSurfaceless(int index, QSize size, const SRenderOptions& optio
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     CMoleculeView view;
     qInstallMessageHandler(previous);
-    view.resize(size);
-    view.BuildTrial(index);
-    view.ShowLabels(options.labels);
-    SOrientation pose;
-    pose.start = {options.angleX, options.angleY, options.angleZ};
-    view.SetOrientation(pose);
+    PoseTrial(view, index, size, options);
     view.DrawStill(size);
     QImage image(size, QImage::Format_RGBA8888);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

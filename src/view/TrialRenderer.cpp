@@ -8,14 +8,18 @@ QImage RenderTrial(int index, QSize size, const SRenderOptions& options) {
         return {};
     CMoleculeView view;
     view.setAttribute(Qt::WA_DontShowOnScreen);
+    PoseTrial(view, index, size, options);
+    view.show();
+    if (!view.isValid())
+        return {};
+    return view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}
+
+void PoseTrial(CMoleculeView& view, int index, QSize size, const SRenderOptions& options) {
     view.resize(size);
     view.BuildTrial(index);
     view.ShowLabels(options.labels);
     SOrientation pose;
     pose.start = {options.angleX, options.angleY, options.angleZ};
     view.SetOrientation(pose);
-    view.show();
-    if (!view.isValid())
-        return {};
-    return view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+class CMoleculeView;
+
 // How a trial is posed for a still picture.
 struct SRenderOptions {
     bool labels = true;
@@ -16,3 +18,7 @@ struct SRenderOptions {
 // returns the frame. Needs a QApplication; null when the index is outside the trial table or
 // OpenGL is unusable.
 QImage RenderTrial(int index, QSize size, const SRenderOptions& options = {});
+
+// Sizes view and shows trial index in it as a still picture poses it: both ways of drawing one
+// use this, so that they draw the same picture.
+void PoseTrial(CMoleculeView& view, int index, QSize size, const SRenderOptions& options);
