@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QToolBar>
 
 namespace {
@@ -119,6 +120,24 @@ private slots:
         f.frame->m_wndSplitter->setSizes({sizes[0] - 150, sizes[1] + 150});
         QCOMPARE(view.width(), sizes[0] - 150);
         QTRY_VERIFY(Alike(OnScreen(*f.frame, PlaceOf(*f.frame, view)), picture::Grab(f.View())));
+    }
+
+    // Asked for, a frame comes at the event loop's next pass, with no idle time before it: a
+    // spinning model keeps its own time. The asks before it make one frame.
+    void frameAskedForComesAtTheNextPass() {
+        SDrillFixture f;
+        ShowStill(f);
+        CMoleculeView& view = f.View();
+        QSignalSpy swapped(&view, &CMoleculeView::frameSwapped);
+        // The frames of the window's first showing are over.
+        QTest::qWait(200);
+        swapped.clear();
+        for (int ask = 0; ask < 3; ++ask)
+            view.update();
+        QCoreApplication::processEvents();
+        QCOMPARE(swapped.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(swapped.count(), 1);
     }
 
     // Nothing of the picture shows over the menu bar and the toolbar, as the widgets draw them.

@@ -4,9 +4,16 @@
 
 #include <QCoreApplication>
 #include <QOpenGLFramebufferObject>
+#include <QPaintEvent>
 #include <QResizeEvent>
 
 #include <GL/gl.h>
+
+namespace {
+
+const QEvent::Type kFrameRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 CWindowViewHost::CWindowViewHost(CMoleculeView& view) : m_view(view) {
     setFormat(CMoleculeView::ViewFormat());
@@ -33,9 +40,28 @@ void CWindowViewHost::paintGL() {
     m_view.paintGL();
 }
 
+// QOpenGLWindow::update() leaves Qt's idle time (5 ms on X) before it paints, which a frame
+// that takes 20 ms cannot spare; the spin keeps its own time. So a frame asked for is painted
+// at the event loop's next pass, and the requests before it make one frame.
+void CWindowViewHost::RequestFrame() {
+    if (m_bFramePosted)
+        return;
+    m_bFramePosted = true;
+    QCoreApplication::postEvent(this, new QEvent(kFrameRequest));
+}
+
 // The mouse belongs to the view; the container lies at the view's origin, so positions need no
 // mapping.
 bool CWindowViewHost::event(QEvent* event) {
+    if (event->type() == kFrameRequest) {
+        m_bFramePosted = false;
+        // A window not on screen is painted when it is exposed.
+        if (isExposed()) {
+            QPaintEvent paint(QRect(QPoint(), size()));
+            QOpenGLWindow::event(&paint);
+        }
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

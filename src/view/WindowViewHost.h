@@ -14,7 +14,7 @@ public:
     explicit CWindowViewHost(CMoleculeView& view);
 
     QWidget* Widget() override { return m_pContainer; }
-    void RequestFrame() override { update(); }
+    void RequestFrame() override;
     QImage GrabFramebuffer() override;
     bool IsValid() const override { return isValid(); }
     QOpenGLContext* Context() const override { return context(); }
@@ -35,4 +35,5 @@ private:
 
     CMoleculeView& m_view;
     QWidget* m_pContainer = nullptr; // owns this window
+    bool m_bFramePosted = false;
 };
