@@ -118,7 +118,13 @@ class TestLongDrill : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDrillFixture::InitSettings(QStringLiteral("QuellixLongDrill")); }
+    void initTestCase() {
+        SDrillFixture::InitSettings(QStringLiteral("QuellixLongDrill"));
+        // llvmpipe makes a scene of a megabyte for each flush its threads have not yet drawn,
+        // and keeps it: how many depends on timing, so the heap would wander by megabytes.
+        // Rasterising in this thread, it needs one, and the heap keeps only the drill's own.
+        qputenv("LP_NUM_THREADS", "0");
+    }
 
     void thousandAnswers() {
         SDrillFixture f;

@@ -11,6 +11,11 @@
 
 namespace {
 
+// Mesa's llvmpipe starts rasterising only at a flush, and the thread that sends the triangles
+// then waits for it at the swap. Flushed every few atoms, its rasteriser threads draw the first
+// atoms while the next are sent. A flush after each atom costs more than it overlaps.
+constexpr int kAtomsPerFlush = 3;
+
 void ApplyMaterial(const SMaterial& material) {
     glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
@@ -41,10 +46,14 @@ void CSceneRenderer::DrawMolecule(const CMolecule& molecule, const SMaterialTabl
     const bool cullBackFaces = meshes && AtomsClearOfNearPlane(molecule, modelview, s, nearPlane);
     if (cullBackFaces)
         glEnable(GL_CULL_FACE);
+    int atomsSent = 0;
     for (int element = 0; element < CMolecule::kElementCount; ++element) {
         material(element);
-        for (const auto& atom : molecule.ElementList(element))
+        for (const auto& atom : molecule.ElementList(element)) {
             DrawAtom(*atom, false, kAtomSlices, kAtomStacks, s, meshes);
+            if (++atomsSent % kAtomsPerFlush == 0)
+                glFlush();
+        }
     }
     glDisable(GL_CULL_FACE);
     material(kMaterialHighlightSphere);
