@@ -13,7 +13,8 @@ namespace {
 
 // Mesa's llvmpipe starts rasterising only at a flush, and the thread that sends the triangles
 // then waits for it at the swap. Flushed every few atoms, its rasteriser threads draw the first
-// atoms while the next are sent. A flush after each atom costs more than it overlaps.
+// atoms while the next are sent. A flush after each atom costs more than it overlaps, and a
+// flush with no atom to follow gains nothing.
 constexpr int kAtomsPerFlush = 3;
 
 void ApplyMaterial(const SMaterial& material) {
@@ -50,9 +51,10 @@ void CSceneRenderer::DrawMolecule(const CMolecule& molecule, const SMaterialTabl
     for (int element = 0; element < CMolecule::kElementCount; ++element) {
         material(element);
         for (const auto& atom : molecule.ElementList(element)) {
-            DrawAtom(*atom, false, kAtomSlices, kAtomStacks, s, meshes);
-            if (++atomsSent % kAtomsPerFlush == 0)
+            if (atomsSent > 0 && atomsSent % kAtomsPerFlush == 0)
                 glFlush();
+            DrawAtom(*atom, false, kAtomSlices, kAtomStacks, s, meshes);
+            ++atomsSent;
         }
     }
     glDisable(GL_CULL_FACE);
