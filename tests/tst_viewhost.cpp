@@ -1,8 +1,8 @@
 // The molecule view in the main frame, in the host the environment chooses (both are
 // registered, and the choice once more on the offscreen platform): a grab of the window holds
-// the molecule, the picture on screen follows every resize, a view with no width leaves nothing
-// on screen, and keys after a real click into the view reach the frame once. Runs under Xvfb
-// with Mesa.
+// the molecule, the picture on screen follows every resize, a frame asked for comes at the next
+// pass of the event loop, a view with no width leaves nothing on screen, and keys after a real
+// click into the view reach the frame once. Runs under Xvfb with Mesa.
 
 #include "DrillFixture.h"
 #include "ModalDialogs.h"
