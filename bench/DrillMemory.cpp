@@ -30,7 +30,6 @@ namespace {
 constexpr int kSampleEvery = 50;
 constexpr int kSettleMs = 100;
 
-// Counts the frames of the view it watches.
 // What malloc hands out for a QString's data: a header, the UTF-16 text with its terminator,
 // rounded to glibc's 16-byte chunks with their 8-byte size field.
 double StringBlockBytes(const QString& text) {

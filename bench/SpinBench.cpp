@@ -25,8 +25,6 @@ void RunEventLoop(int ms) {
     loop.exec();
 }
 
-} // namespace
-
 // The reference spins while the view stands still, right after it, so that both meet the same
 // machine.
 void BenchReferenceSpin(CReferenceClient& reference, int trial, int seconds, SSpinBench& bench) {
@@ -46,6 +44,8 @@ void BenchReferenceSpin(CReferenceClient& reference, int trial, int seconds, SSp
     if (frames < 0)
         bench.error = QStringLiteral("the reference did not spin");
 }
+
+} // namespace
 
 SSpinBench BenchSpin(CBenchView& view, CReferenceClient& reference, int trial, int seconds,
                      const SSpinGoal& goal) {

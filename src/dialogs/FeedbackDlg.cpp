@@ -125,16 +125,16 @@ void CFeedbackDlg::FillCharts() {
     const int last = std::min(m_nLastSlot, kFeedbackSlots - 1);
     for (int i = std::max(m_nFirstSlot, 0); i <= last; ++i) {
         const QString block = QString::number(m_nBlockIndex[i] + 1);
+        const QString percent = Fixed(m_dPercentCorrect[i], 0);
+        const QString seconds = Fixed(m_dReactionTime[i], 1);
         m_accuracy.blocks[i]->setText(block);
         m_accuracy.bars[i]->SetValue(m_dPercentCorrect[i]);
-        m_accuracy.values[i]->setText(Fixed(m_dPercentCorrect[i], 0));
-        m_accuracy.bars[i]->setAccessibleName(
-            tr("Block %1: %2 % correct").arg(block, Fixed(m_dPercentCorrect[i], 0)));
+        m_accuracy.values[i]->setText(percent);
+        m_accuracy.bars[i]->setAccessibleName(tr("Block %1: %2 % correct").arg(block, percent));
         m_time.blocks[i]->setText(block);
         m_time.bars[i]->SetValue(m_dReactionTime[i]);
-        m_time.values[i]->setText(Fixed(m_dReactionTime[i], 1));
-        m_time.bars[i]->setAccessibleName(
-            tr("Block %1: %2 seconds").arg(block, Fixed(m_dReactionTime[i], 1)));
+        m_time.values[i]->setText(seconds);
+        m_time.bars[i]->setAccessibleName(tr("Block %1: %2 seconds").arg(block, seconds));
     }
 }
 
