@@ -201,6 +201,28 @@ private slots:
         QCOMPARE(shown, QStringLiteral("5"));
     }
 
+    // What a screen reader says as the window opens: the newest block, not an empty slot after
+    // it.
+    void summaryTellsTheNewestBlock_data() {
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("first block") << 1 << "Block 1: 0 % correct, 1.0 seconds";
+        QTest::newRow("third block") << 3 << "Block 3: 20 % correct, 3.0 seconds";
+        QTest::newRow("tenth slot") << 10 << "Block 10: 90 % correct, 10.0 seconds";
+        QTest::newRow("beyond ten") << 14 << "Block 14: 20 % correct, 14.0 seconds";
+    }
+    void summaryTellsTheNewestBlock() {
+        QFETCH(int, blocks);
+        QFETCH(QString, summary);
+        QString told;
+        const auto watcher = WhenModal<CFeedbackDlg>([&](CFeedbackDlg* dlg) {
+            told = dlg->accessibleDescription();
+            dlg->done(IDOK);
+        });
+        ShowBlockFeedback(Record(blocks), nullptr);
+        QCOMPARE(told, summary);
+    }
+
     void noFeedbackBeforeTheFirstBlock() {
         CQuellixDoc doc = Record(1);
         doc.m_responses.pop_back();

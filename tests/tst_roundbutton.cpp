@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QColor kBackground(255, 0, 255);
@@ -234,6 +236,41 @@ private slots:
         const QImage enabled = Draw(button, pressed);
         button.setEnabled(false);
         QCOMPARE(Draw(button, pressed), enabled);
+    }
+
+    // Tab gives a button the keyboard focus: a dotted circle inside the rings shows it, and the
+    // button looks as before once the focus has gone.
+    void keyboardFocusShowsInsideTheRings() {
+        QWidget window;
+        window.resize(120, 100);
+        auto* button = new CRoundButton(&window);
+        button->setGeometry(0, 0, 87, 81);
+        button->PreSubclassWindow();
+        button->setText(QStringLiteral("sp3"));
+        button->setFocusPolicy(Qt::TabFocus);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The window gave its only button the focus as it opened.
+        button->clearFocus();
+        const QImage unfocused = Draw(*button);
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const QImage focused = Draw(*button);
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                ++changed;
+                const double distance = std::hypot(x - button->m_nCentreX, y - button->m_nCentreY);
+                QVERIFY2(distance < button->m_nRadius - 3,
+                         qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(changed > 0);
+        button->clearFocus();
+        QCOMPARE(Draw(*button), unfocused);
     }
 
     // Shown on screen: the face shows the mark, and only the circle takes clicks.

@@ -3,6 +3,7 @@
 
 #include "TrialIndex.h"
 #include "scene/Molecule.h"
+#include "trials/TrialTable.h"
 #include "view/SceneDescription.h"
 
 #include <QtTest>
@@ -40,6 +41,27 @@ private slots:
         BuildTrialScene(index, scene, nullptr);
         QCOMPARE(SceneAccessibleName(index), name);
         QCOMPARE(SceneAccessibleDescription(scene), description);
+    }
+
+    // Answers are button indexes; the labels are the question kind's.
+    void tellsTheVerdict_data() {
+        QTest::addColumn<QString>("trial");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right angle") << "Water Angle" << 1 << "Right: 109°.";
+        QTest::newRow("wrong angle")
+            << "Water Angle" << 0 << "Wrong: you chose 90°; the right answer is 109°.";
+        QTest::newRow("right count") << "Methane Atom" << 3 << "Right: 4.";
+        QTest::newRow("wrong hybridization")
+            << "Acetylene Hybridization" << 0 << "Wrong: you chose sp3; the right answer is sp.";
+        QTest::newRow("last button") << "Acetylene Angle" << 3 << "Right: 180°.";
+    }
+    void tellsTheVerdict() {
+        QFETCH(QString, trial);
+        QFETCH(int, chosen);
+        QFETCH(QString, verdict);
+        const int index = TrialIndex(qPrintable(trial));
+        QCOMPARE(SceneVerdict(index, Trial(index).correctAnswer, chosen), verdict);
     }
 };
 

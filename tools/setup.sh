@@ -16,7 +16,7 @@ quellix_packages=(
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     tesseract-ocr tesseract-ocr-deu
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi orca bsdutils
 )
 
 # One of the project's lists (cmake/QuellixLists.cmake), one item per word.

@@ -2,6 +2,7 @@
 
 #include "dialogs/InstructionsPicture.h"
 #include "view/MoleculeView.h"
+#include "view/MoleculeViewAccessible.h"
 #include "widgets/FeedbackBar.h"
 
 #include <QAccessibleWidget>
@@ -21,7 +22,6 @@ bool IsLine(const QWidget* widget) {
 }
 
 const SRoleRule kRoleRules[] = {
-    {CMoleculeView::staticMetaObject.className(), QAccessible::Graphic, nullptr},
     {CFeedbackBar::staticMetaObject.className(), QAccessible::Graphic, nullptr},
     {CInstructionsPicture::staticMetaObject.className(), QAccessible::Graphic, nullptr},
     {"QSplitterHandle", QAccessible::Separator, nullptr},
@@ -34,6 +34,9 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    // The molecule view is a picture with the verdict inside.
+    if (className == QLatin1String(CMoleculeView::staticMetaObject.className()))
+        return new CMoleculeViewAccessible(static_cast<CMoleculeView*>(widget));
     for (const SRoleRule& rule : kRoleRules) {
         if (className == QLatin1String(rule.className) && (!rule.applies || rule.applies(widget)))
             return new QAccessibleWidget(widget, rule.role);

@@ -125,6 +125,9 @@ void CMainFrame::OnCreateClient() {
     // the answer is marked; leaving at a feedback or finishing the last block closes the window.
     connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::ShowTrial);
     connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView, &CMoleculeView::StopAnimation);
+    connect(&m_session, &CDrillSession::marksShown, m_pMoleculeView, &CMoleculeView::TellVerdict);
+    // A screen reader speaks what takes the focus: the view tells each trial as it comes.
+    connect(&m_session, &CDrillSession::trialAsked, m_pMoleculeView, &CMoleculeView::Announce);
     connect(&m_session, &CDrillSession::ended, this, &QWidget::close);
     m_session.m_fnBlockFeedback = [this](const CQuellixDoc& doc) {
         return ShowBlockFeedback(doc, this);

@@ -135,6 +135,10 @@ void CFeedbackDlg::FillCharts() {
         m_time.bars[i]->SetValue(m_dReactionTime[i]);
         m_time.values[i]->setText(seconds);
         m_time.bars[i]->setAccessibleName(tr("Block %1: %2 seconds").arg(block, seconds));
+        // What a screen reader says as the window opens: the block just done.
+        if (i == m_nFilledSlots - 1)
+            setAccessibleDescription(
+                tr("Block %1: %2 % correct, %3 seconds").arg(block, percent, seconds));
     }
 }
 
@@ -154,6 +158,7 @@ int RunFeedback(const CQuellixDoc& doc, QWidget* parent, CFeedbackDlg::EMode mod
     dlg.m_nBlockIndex = stats->m_nBlockIndex;
     dlg.m_dPercentCorrect = stats->m_dPercentCorrect;
     dlg.m_dReactionTime = stats->m_dReactionTime;
+    dlg.m_nFilledSlots = stats->m_nFilledSlots;
     return dlg.exec();
 }
 

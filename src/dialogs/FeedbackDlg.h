@@ -27,6 +27,8 @@ public:
     std::array<int, kFeedbackSlots> m_nBlockIndex{};
     std::array<double, kFeedbackSlots> m_dPercentCorrect{};
     std::array<double, kFeedbackSlots> m_dReactionTime{};
+    // The slots before it hold complete blocks; a screen reader is told the last of them.
+    int m_nFilledSlots = kFeedbackSlots;
 
     ExitConfirmation m_fnConfirmExit = ConfirmExit;
 

@@ -28,8 +28,9 @@ constexpr std::array<int, 4> kButtonY{52, 106, 160, 214};
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 50;
 
-// The pane must not take the focus from the molecule view when a button is clicked.
-constexpr Qt::FocusPolicy kButtonFocus = Qt::NoFocus;
+// The pane must not take the focus from the molecule view when a button is clicked; Tab still
+// reaches the buttons, so that a screen reader can read them one by one.
+constexpr Qt::FocusPolicy kButtonFocus = Qt::TabFocus;
 
 // How a round button shows its mark.
 constexpr int kUnmarked = 0;

@@ -15,6 +15,7 @@ std::optional<SBlockStatistics> ComputeBlockStatistics(const CQuellixDoc& doc) {
         return std::nullopt;
 
     SBlockStatistics stats;
+    stats.m_nFilledSlots = std::min(n, kFeedbackSlots);
     int start = std::max((n - kFeedbackSlots) * length, 0);
     for (int i = 0; i < kFeedbackSlots; ++i) {
         stats.m_nBlockIndex[i] = start / length;

@@ -13,6 +13,7 @@ struct SBlockStatistics {
     std::array<int, kFeedbackSlots> m_nBlockIndex{};        // zero-based block number
     std::array<double, kFeedbackSlots> m_dPercentCorrect{}; // 0 to 100
     std::array<double, kFeedbackSlots> m_dReactionTime{};   // mean response time, seconds
+    int m_nFilledSlots = 0; // the slots before it hold complete blocks, the last the newest
 };
 
 // Nothing while no block is complete. m_nTrialCount is the zero-based number of the question

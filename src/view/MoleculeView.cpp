@@ -3,6 +3,7 @@
 #include "SceneDescription.h"
 
 #include "GlyphLists.h"
+#include "MoleculeViewAccessible.h"
 #include "SceneRenderer.h"
 #include "ViewHostChoice.h"
 #include "WidgetViewHost.h"
@@ -10,6 +11,7 @@
 #include "trials/TrialTable.h"
 #include "widgets/QuellixMessage.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -88,6 +90,9 @@ CMoleculeView::CMoleculeView(QWidget* parent) : QWidget(parent), m_spinTimer(thi
     else
         m_pHost = new CWidgetViewHost(*this);
     ResetRotation();
+    // The view is where a screen reader's focus rests during the drill: it tells the question,
+    // the atoms and the verdict. Keys reach it wherever the focus is, so this changes none.
+    setFocusPolicy(Qt::StrongFocus);
     m_spinTimer.setObjectName(QStringLiteral("spinTimer"));
     m_spinTimer.setSingleShot(true);
     m_spinTimer.setTimerType(Qt::PreciseTimer);
@@ -156,6 +161,7 @@ void CMoleculeView::BuildTrial(int index) {
     if (index < 0 || index >= kTrialCount)
         return;
     m_nTrial = index;
+    m_strVerdict.clear();
     ResetRotation();
     m_fZoom = m_fHomeZoom;
     ResetSceneDefaults(m_molecule);
@@ -165,6 +171,23 @@ void CMoleculeView::BuildTrial(int index) {
     m_molecule.Normalize();
     setAccessibleName(SceneAccessibleName(index));
     setAccessibleDescription(SceneAccessibleDescription(m_molecule));
+}
+
+void CMoleculeView::TellVerdict(int correct, int chosen) {
+    m_strVerdict = SceneVerdict(m_nTrial, correct, chosen);
+    Announce();
+}
+
+void CMoleculeView::Announce() {
+    // Taking the focus tells the view; a focus it already has, or the verdict, is told here.
+    const bool hadFocus = hasFocus();
+    setFocus(Qt::OtherFocusReason);
+    if (!QAccessible::isActive() || (!hadFocus && m_strVerdict.isEmpty()))
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    if (!m_strVerdict.isEmpty())
+        focus.setChild(CMoleculeViewAccessible::kVerdictChild);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void CMoleculeView::SetStart(const SStartAngles& start) {

@@ -116,6 +116,8 @@ public:
     bool HostIsNative() const;
 
     int m_nTrial = 0; // the trial on screen
+    // What a screen reader hears of the last answer; empty until one is marked.
+    const QString& Verdict() const { return m_strVerdict; }
     // The pane the trial builders ask their question in; may stay null.
     IQuestionPane* m_pQuestionPane = nullptr;
 
@@ -127,6 +129,11 @@ public slots:
     void StartAnimation();
     void StopAnimation();
     void GoHome();
+    // Keeps the verdict on an answer until the next trial is built, and tells it.
+    void TellVerdict(int correct, int chosen);
+    // Takes the keyboard focus and tells a screen reader what the view shows now: the trial, or
+    // the verdict while an answer is marked.
+    void Announce();
 
 signals:
     // The host has shown a frame on screen.
@@ -198,5 +205,6 @@ private:
     qreal m_dGlyphListRatio = 0.0; // the device pixel ratio the glyph lists were built for
     std::unique_ptr<CSceneRenderer> m_pRenderer; // the current context's
     IViewHost* m_pHost = nullptr;                // a child; covers the whole view
+    QString m_strVerdict;
     QMetaObject::Connection m_contextGoing;
 };

@@ -88,3 +88,13 @@ QString SceneAccessibleDescription(const CMolecule& scene) {
     const QString marked = Marked(scene);
     return marked.isEmpty() ? atoms : atoms + QLatin1Char(' ') + marked;
 }
+
+QString SceneVerdict(int trial, int correct, int chosen) {
+    const auto& answers = QuestionKind(Trial(trial).kind).answers;
+    const QString right = answers.at(static_cast<std::size_t>(correct));
+    if (chosen == correct)
+        return QCoreApplication::translate("CMoleculeView", "Right: %1.").arg(right);
+    return QCoreApplication::translate("CMoleculeView",
+                                       "Wrong: you chose %1; the right answer is %2.")
+        .arg(answers.at(static_cast<std::size_t>(chosen)), right);
+}

@@ -10,3 +10,6 @@ class CMolecule;
 // O–H and O–H."
 QString SceneAccessibleName(int trial);
 QString SceneAccessibleDescription(const CMolecule& scene);
+// The verdict on an answer, in one sentence a screen reader speaks when it changes: "Right: sp2."
+// or "Wrong: you chose sp3; the right answer is sp2." Answers are button indexes, 0 to 3.
+QString SceneVerdict(int trial, int correct, int chosen);

@@ -194,6 +194,15 @@ void CRoundButton::DrawItem(QPainter& painter, bool pressed) {
         DrawShadedRing(painter, cx, cy, r - 2, light, shadow);
     }
 
+    // Only the keyboard gives a button the focus: a dotted circle inside the rings shows it.
+    if (hasFocus()) {
+        QPen dots(pal.color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        const int focusRadius = r - 5;
+        painter.drawEllipse(QPoint(cx, cy), focusRadius, focusRadius);
+    }
+
     if (!text().isEmpty()) {
         painter.resetTransform();
         painter.setPen(pal.color(QPalette::Active, QPalette::ButtonText));

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Quellix read by a screen reader's own interface and used with the keyboard alone: the program
-# on its own virtual screen, with its own D-Bus session and accessibility bus, read with AT-SPI
-# (read_tree.py, python3-pyatspi) and driven with xdotool's keys.
+# Quellix read by a screen reader and used with the keyboard alone: the program on its own
+# virtual screen, with its own D-Bus session and accessibility bus, driven with xdotool's keys.
+# By default it is read through AT-SPI (read_tree.py, python3-pyatspi); with "orca" the screen
+# reader itself runs, and what it says is read from its debug log (orca_speech.py).
 #
-# Usage: screen_reader.sh PROGRAM WORKDIR
+# Usage: screen_reader.sh PROGRAM WORKDIR [orca]
 set -euo pipefail
 
 program=$1
 work=$2
+reader=${3:-tree}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A D-Bus session of our own, which ends with us.
@@ -58,12 +60,34 @@ for _ in $(seq 200); do [ -e "$work/openbox-ready" ] && break; sleep 0.1; done
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
 
+options=(--language en)
+if [ "$reader" = orca ]; then
+    command -v orca >/dev/null || fail "orca is missing"
+    # Speech goes nowhere: the debug log records what Orca would say. Orca buffers its log
+    # unless it goes to a terminal, so it writes to one (script's), which passes each line on.
+    SPEECHD_CMD=/bin/false script --quiet --flush --command \
+        "orca --debug-file=/dev/stdout" "$work/orca.log" >/dev/null 2>&1 </dev/null &
+    pids+=($!)
+    for _ in $(seq 600); do
+        grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null ||
+        fail "Orca did not start"
+    # Two trials of known answers, which take turns.
+    options+=(--trials 18,83)
+fi
+
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    "$program" --language en >"$work/quellix.log" 2>&1 &
+    "$program" "${options[@]}" >"$work/quellix.log" 2>&1 &
 app=$!
 pids+=("$app")
 
-"$python" "$here/read_tree.py" || fail "the tree as read above"
+if [ "$reader" = orca ]; then
+    "$python" "$here/orca_speech.py" "$work/orca.log" || fail "what Orca said, as above"
+else
+    "$python" "$here/read_tree.py" || fail "the tree as read above"
+fi
 # The reader left with File > Exit and confirmed it.
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "quellix is still running after File > Exit"

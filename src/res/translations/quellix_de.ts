@@ -263,6 +263,10 @@
         <source>Block %1: %2 seconds</source>
         <translation>Block %1: %2 Sekunden</translation>
     </message>
+    <message>
+        <source>Block %1: %2 % correct, %3 seconds</source>
+        <translation>Block %1: %2&#xa0;% richtig, %3 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -339,6 +343,14 @@
     <message>
         <source>%1 atoms: %2.</source>
         <translation>%1 Atome: %2.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: you chose %1; the right answer is %2.</source>
+        <translation>Falsch: Sie haben %1 gewählt; richtig ist %2.</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,10 @@
         <source>Block %1: %2 seconds</source>
         <translation>Bloque %1: %2 segundos</translation>
     </message>
+    <message>
+        <source>Block %1: %2 % correct, %3 seconds</source>
+        <translation>Bloque %1: %2&#xa0;% de aciertos, %3 segundos</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -339,6 +343,14 @@
     <message>
         <source>%1 atoms: %2.</source>
         <translation>%1 átomos: %2.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Correcto: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: you chose %1; the right answer is %2.</source>
+        <translation>Incorrecto: eligió %1; la respuesta correcta es %2.</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,10 @@
         <source>Block %1: %2 seconds</source>
         <translation>Bloc %1&#xa0;: %2 secondes</translation>
     </message>
+    <message>
+        <source>Block %1: %2 % correct, %3 seconds</source>
+        <translation>Bloc %1&#xa0;: %2&#xa0;% de bonnes réponses, %3 secondes</translation>
+    </message>
 </context>
 <context>
     <name>CInstructionsDlg</name>
@@ -339,6 +343,14 @@
     <message>
         <source>%1 atoms: %2.</source>
         <translation>%1 atomes&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Juste&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: you chose %1; the right answer is %2.</source>
+        <translation>Faux&#xa0;: vous avez choisi %1&#xa0;; la bonne réponse est %2.</translation>
     </message>
 </context>
 <context>
