@@ -7,7 +7,9 @@
 #include "widgets/DialogUnits.h"
 #include "widgets/TemplateControls.h"
 
+#include <QAccessible>
 #include <QCollator>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +69,25 @@ CSelectTrialDlg::CSelectTrialDlg(QWidget* parent) : CTemplateDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &CSelectTrialDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CSelectTrialDlg::reject);
     connect(m_listTrials, &QListWidget::itemDoubleClicked, this, &CSelectTrialDlg::accept);
+    m_listTrials->installEventFilter(this);
+}
+
+// The list takes the focus as the window opens, with its row already current: Qt then tells a
+// screen reader of the list alone. The row is told after it, so that the trial shown is heard.
+bool CSelectTrialDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_listTrials && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [list = m_listTrials] {
+                if (!list->hasFocus() || !list->currentItem())
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(list->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+    return CTemplateDialog::eventFilter(watched, event);
 }
 
 void CSelectTrialDlg::OnInitDialog() {

@@ -18,6 +18,9 @@ public:
 public slots:
     void accept() override; // OK, Enter and a double-click
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnInitDialog() override;
     void FillTrialList();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Drives the drill with the keys while Orca runs, and asserts on what Orca says, as its debug
 log records each "SPEECH OUTPUT": the question and the molecule at the start and at each new
-trial, and in "where am I" and flat review; the verdict after a wrong and a right answer, the answer buttons reached with Tab, the
-feedback window's summary and the exit question with its default answer. Orca takes its time on
+trial, and in "where am I" and flat review; the verdict after a wrong and a right answer; the
+answer buttons reached with Tab; the feedback window's summary; the exit question with its
+default answer; the about box, and the trial picker on the trial shown. Orca takes its time on
 a busy machine, so every step waits for its line rather than for a fixed time.
 
 Usage: orca_speech.py ORCA_LOG (the drill runs with --trials 18,83, which alternate)"""
@@ -15,11 +16,12 @@ import time
 TRIALS = {
     "Acetylene: What is the hybridization of the atom?": {
         "atoms": "4 atoms: C, C, H, H. Marked: the atom C.",
-        "labels": ["sp3", "sp2", "sp", "p"], "right": 3,
+        "labels": ["sp3", "sp2", "sp", "p"], "right": 3, "picker": "Acetylene - Hybridization",
     },
     "Water: How large is the angle between the bonds?": {
         "atoms": "3 atoms: O, H, H. Marked: the bonds O\u2013H and O\u2013H.",
         "labels": ["90\u00b0", "109\u00b0", "120\u00b0", "180\u00b0"], "right": 2,
+        "picker": "Water - Angle",
     },
 }
 # A block is ten answers; its feedback follows the pause of the eleventh.
@@ -152,6 +154,18 @@ def main():
     speech.wait_for_text("Continue push button.", 60)
     key("Return")
     trial_told(speech)
+
+    key("alt+h", "a")
+    speech.wait_for("the about box", lambda line: line.startswith("About Quellix dialog") and
+                    "Copyright" in line, 60)
+    speech.wait_for_text("OK push button.", 30)
+    key("Escape")
+    trial = trial_told(speech)
+    # The picker opens on the trial shown.
+    key("ctrl+F12")
+    speech.wait_for("the trial picker", lambda line: line.startswith("Select Trial dialog"), 60)
+    speech.wait_for_text(TRIALS[trial]["picker"] + ".", 60)
+    key("Escape")
     key("alt+f", "x")
 
 
