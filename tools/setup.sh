@@ -15,6 +15,7 @@ quellix_packages=(
     poppler-utils chromium
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
+    libxkbcommon-dev qt6-base-private-dev
     tesseract-ocr tesseract-ocr-deu
     dbus-daemon at-spi2-core python3-pyatspi
 )
