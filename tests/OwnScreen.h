@@ -3,7 +3,7 @@
 // For tests that need a virtual X screen of their own under a window manager: the parent process
 // runs the test program again on its own Xvfb, and the child starts openbox there.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSize>
@@ -42,4 +42,16 @@ inline QString FailureOnOwnScreen(QSize size, QProcessEnvironment env) {
     const QString output = QString::fromLocal8Bit(child.readAll());
     const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return passed ? QString() : output;
+}
+
+// A main for such a test: the child's tests where the variable is set, else the parent's.
+template <typename Child, typename Parent>
+int RunChildOrParent(int argc, char* argv[], const char* childVariable) {
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        Child test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    Parent test;
+    return QTest::qExec(&test, argc, argv);
 }

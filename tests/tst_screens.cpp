@@ -426,13 +426,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet(kRowVariable)) {
-        TestOneScreen test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    TestScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return RunChildOrParent<TestOneScreen, TestScreens>(argc, argv, kRowVariable);
 }
 
 #include "tst_screens.moc"

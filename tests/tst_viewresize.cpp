@@ -169,13 +169,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet(kChildVariable)) {
-        TestViewResizeOnOwnScreen test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    TestViewResize test;
-    return QTest::qExec(&test, argc, argv);
+    return RunChildOrParent<TestViewResizeOnOwnScreen, TestViewResize>(argc, argv, kChildVariable);
 }
 
 #include "tst_viewresize.moc"

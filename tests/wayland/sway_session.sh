@@ -106,8 +106,8 @@ sys.exit(not any(seat["capabilities"] & 2 for seat in json.load(sys.stdin)))'
 }
 wait_until 10 "keyboard on the seat" seat_has_keyboard
 
-# --- Windows, from sway's tree. Prints "x y w h" in output pixels of the window named, with
-# its shell ("xdg_shell" for a Wayland window).
+# --- Windows, from sway's tree. Prints "x y w h" in output pixels of the window named, its
+# shell ("xdg_shell" for a Wayland window) and whether it has the focus.
 window() {
     as_user swaymsg -r -t get_tree | python3 -c '
 import json, sys
@@ -119,11 +119,13 @@ def walk(node):
 for node in walk(json.load(sys.stdin)):
     if node.get("name") == name and node.get("pid"):
         r = node["rect"]
-        print(*(round(v * scale) for v in (r["x"], r["y"], r["width"], r["height"])), node["shell"])
+        print(*(round(v * scale) for v in (r["x"], r["y"], r["width"], r["height"])),
+              node["shell"], node["focused"])
         sys.exit(0)
 sys.exit(1)' "$1" "$scale"
 }
 
+focused() { [ "$(window "$1" | cut -d' ' -f6)" = True ]; }
 keys() { as_user wtype "$@"; }
 shoot() { as_user grim "$shots/$1.png"; }
 
@@ -158,14 +160,14 @@ step "Quellix"
     >"$work/quellix.log" 2>&1 &
 app_pid=$!
 pids+=("$app_pid")
-wait_until 30 "instruction page" window Instructions
-read -r _ _ _ _ shell < <(window Instructions)
+wait_until 30 "instruction page with the focus" focused Instructions
+read -r _ _ _ _ shell _ < <(window Instructions)
 [ "$shell" = xdg_shell ] || fail "the instruction page is a $shell window, not a Wayland one"
 shoot instructions
 
 step "Esc skips to the drill; Esc stops the spin, Ctrl+L hides the labels"
 keys -k Escape
-wait_until 20 "main window" window Quellix
+wait_until 20 "main window with the focus" focused Quellix
 keys -k Escape -M ctrl -k l -m ctrl
 # Resizes the main window, in the output's units, and waits until sway has it at that size.
 resize_to() {
@@ -174,7 +176,7 @@ resize_to() {
 }
 sized() {
     local w h
-    read -r _ _ w h _ < <(window Quellix)
+    read -r _ _ w h _ _ < <(window Quellix)
     [ "$w" -eq "$(awk -v n="$1" -v f="$scale" 'BEGIN { printf "%d", n * f + 0.5 }')" ] &&
         [ "$h" -eq "$(awk -v n="$2" -v f="$scale" 'BEGIN { printf "%d", n * f + 0.5 }')" ]
 }
