@@ -162,7 +162,6 @@ private slots:
     void onItsOwnScreen() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         const QString failure = FailureOnOwnScreen(QSize(1400, 1000), env);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
