@@ -5,7 +5,8 @@
 # would lose its keyboard between two of them), window sizes from swaymsg, screenshots from grim,
 # and every check is made on the screenshots: the drill after Esc, the molecule drawn in its pane
 # with the same proportions after the window shrinks and grows, keypad + zooming it, key 1
-# answering with a mark, and File > Exit leaving with status 0.
+# answering with a mark, the trial picker covering the view, and File > Exit leaving with
+# status 0.
 #
 # Usage: sway_session.sh PREFIX WORKDIR
 #   PREFIX   the install prefix holding bin/quellix
@@ -108,6 +109,7 @@ wait_until 10 "keyboard on the seat" seat_has_keyboard
 
 # --- Windows, from sway's tree. Prints "x y w h" in output pixels of the window named, its
 # shell ("xdg_shell" for a Wayland window) and whether it has the focus.
+# A name of "other" stands for the focused window that is not the main window.
 window() {
     as_user swaymsg -r -t get_tree | python3 -c '
 import json, sys
@@ -116,8 +118,12 @@ def walk(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from walk(child)
+def wanted(node):
+    if name == "other":
+        return node["focused"] and node.get("name") != "Quellix"
+    return node.get("name") == name
 for node in walk(json.load(sys.stdin)):
-    if node.get("name") == name and node.get("pid"):
+    if node.get("pid") and wanted(node):
         r = node["rect"]
         print(*(round(v * scale) for v in (r["x"], r["y"], r["width"], r["height"])),
               node["shell"], node["focused"])
@@ -132,16 +138,19 @@ shoot() { as_user grim "$shots/$1.png"; }
 # --- Reading screenshots. The view's background is rgb(128,128,128): its largest patch is the
 # view while the molecule lies inside it (antialiased text and scroll bars have a few such pixels
 # too), and the molecule is what differs from it inside the view.
-view_box() { # w h x y of the view in a screenshot
-    convert "$1" -fill white -fuzz 0.5% -opaque 'rgb(128,128,128)' -fill black +opaque white \
-        -colorspace gray -threshold 50% -define connected-components:verbose=true \
-        -connected-components 4 null: |
+largest_gray_patch() { # its area and its box, w h x y, in an image, or nothing
+    convert "$@" -fuzz 0.5% -fill black +opaque 'rgb(128,128,128)' -fill white \
+        -opaque 'rgb(128,128,128)' -colorspace gray -threshold 50% \
+        -define connected-components:verbose=true -connected-components 4 null: |
         awk '$NF == "gray(255)" && $4 + 0 > area { area = $4 + 0; box = $2 }
-             END { gsub(/[x+]/, " ", box); print box }'
+             END { if (area) { gsub(/[x+]/, " ", box); print area, box } }'
+}
+view_box() { # w h x y of the view in a screenshot
+    largest_gray_patch "$1" | cut -d' ' -f2-
 }
 molecule_in() { # w h x y of the molecule inside the view box given, and its pixels
-    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fill black -fuzz 0.5% \
-        -opaque 'rgb(128,128,128)' -fill white +opaque black \
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fuzz 0.5% -fill white \
+        +opaque 'rgb(128,128,128)' -fill black -opaque 'rgb(128,128,128)' \
         -format '%@ %[fx:round(mean*w*h)]\n' info: | tr 'x+' '  '
 }
 marks_right_of() { # the pure green or pure red of a mark, right of the view box given
@@ -229,6 +238,26 @@ step "key 1 answers, and a mark shows"
 keys -k 1
 marked() { shoot marked && [ "$(marks_right_of "$shots/marked.png" $view)" -gt 100 ]; }
 wait_until 10 "mark after key 1 (shots/marked.png)" marked
+
+step "Ctrl+F12: the trial picker covers the view"
+keys -M ctrl -k F12 -m ctrl
+wait_until 10 "trial picker with the focus" focused other
+# Where the picker lies over the view, nothing of the view's background shows through.
+read -r dx dy dw dh _ _ < <(window other)
+read -r vw vh vx vy <<<"$view"
+left=$((dx > vx ? dx : vx)) top=$((dy > vy ? dy : vy))
+right=$((dx + dw < vx + vw ? dx + dw : vx + vw)) bottom=$((dy + dh < vy + vh ? dy + dh : vy + vh))
+[ "$right" -gt "$left" ] && [ "$bottom" -gt "$top" ] || fail "the trial picker lies beside the view"
+covered() {
+    local area
+    shoot picker
+    read -r area _ < <(largest_gray_patch "$shots/picker.png" \
+        -crop "$((right - left))x$((bottom - top))+$left+$top" +repage; echo 0)
+    [ "$area" -lt 100 ]
+}
+wait_until 10 "view covered by the trial picker (shots/picker.png)" covered
+keys -k Escape
+wait_until 10 "main window with the focus after the picker" focused Quellix
 
 step "File > Exit"
 keys -M alt -k f -m alt
