@@ -60,4 +60,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # translations (Yes, No and the key names in the student's language).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation, qt6-translations-l10n")
+# Qt's Wayland platform plugin: without it a Wayland session runs the program on XWayland,
+# blurred on a scaled screen. X11 needs none of it, so it is no hard dependency.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

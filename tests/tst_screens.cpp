@@ -20,6 +20,7 @@
 
 #include "LayoutFaults.h"
 #include "ModalDialogs.h"
+#include "OwnScreen.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -115,20 +116,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
         QCoreApplication::setApplicationName(QStringLiteral("QuellixScreens"));
-        // A window manager gives the windows their title bars and borders, as on a desktop.
-        // It runs its start-up command once it manages the screen.
-        const QString ready = m_dir.filePath(QStringLiteral("window-manager-ready"));
-        m_windowManager.start(QStringLiteral("openbox"),
-                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                               QStringLiteral("touch ") + ready});
-        QVERIFY2(m_windowManager.waitForStarted(), "openbox did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 20000);
+        QVERIFY2(StartWindowManager(m_windowManager, m_dir), "openbox did not start");
     }
 
-    void cleanupTestCase() {
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { StopWindowManager(m_windowManager); }
 
     void firstStartShowsTheWholeWindow() {
         const auto frame = FirstStart();
@@ -421,38 +412,21 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, scale);
         QFETCH(QString, fontDpi);
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kRowVariable), QString::fromLatin1(QTest::currentDataTag()));
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
         if (fontDpi.isEmpty())
             env.remove(QStringLiteral("QT_FONT_DPI"));
         else
             env.insert(QStringLiteral("QT_FONT_DPI"), fontDpi);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 %1x%2x24").arg(size.width()).arg(size.height()),
-                     QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForFinished(240000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
+        const QString failure = FailureOnOwnScreen(size, env);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet(kRowVariable)) {
-        TestOneScreen test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    TestScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return RunChildOrParent<TestOneScreen, TestScreens>(argc, argv, kRowVariable);
 }
 
 #include "tst_screens.moc"

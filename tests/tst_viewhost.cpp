@@ -2,7 +2,8 @@
 // registered, and the choice once more on the offscreen platform): a grab of the window holds
 // the molecule, the picture on screen follows every resize, a frame asked for comes at the next
 // pass of the event loop, a view with no width leaves nothing on screen, and keys after a real
-// click into the view reach the frame once. Runs under Xvfb with Mesa.
+// click into the view reach the frame once, and the keypad's keys do what they say however the
+// platform plugin shapes them. Runs under Xvfb with Mesa.
 
 #include "DrillFixture.h"
 #include "ModalDialogs.h"
@@ -19,6 +20,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace {
 
@@ -77,7 +81,27 @@ bool ClickIntoView(const CMainFrame& frame) {
            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != frame.windowHandle(); });
 }
 
+// A key as a platform plugin hands it to Qt, through the shortcut map and on to the window that
+// has the keyboard focus.
+struct SPluginKey {
+    int key;
+    int modifiers;
+    quint32 keysym; // the native virtual key
+    QString text;
+};
+
+void Press(const SPluginKey& key) {
+    QWindow* window = QGuiApplication::focusWindow();
+    const auto modifiers = Qt::KeyboardModifiers(key.modifiers);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleExtendedKeyEvent(window, type, key.key, modifiers, 0,
+                                                       key.keysym, 0, key.text);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SPluginKey)
 
 class TestViewHost : public QObject {
     Q_OBJECT
@@ -181,6 +205,53 @@ private slots:
         view.grabFramebuffer();
         QVERIFY(SameMatrix(RotationOf(view), rotation));
         QCOMPARE(view.Zoom(), zoom);
+    }
+
+    // xcb marks keypad keys with Qt's keypad modifier, Qt 6.4's Wayland plugin does not; both
+    // give the keysym. The main keyboard's plus and minus are no zoom keys.
+    void keypadKeysByTheirKeysym_data() {
+        QTest::addColumn<bool>("intoTheView"); // after a real click, or with the frame's focus
+        QTest::addColumn<SPluginKey>("key");
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<bool>("animate");
+        const int keypad = Qt::KeypadModifier;
+        const int none = Qt::NoModifier;
+        const struct {
+            const char* name;
+            SPluginKey key;
+            float zoom;
+            bool animate;
+        } keys[] = {
+            {"xcb Num+", {Qt::Key_Plus, keypad, XKB_KEY_KP_Add, "+"}, -9.0f, false},
+            {"Wayland Num+", {Qt::Key_Plus, none, XKB_KEY_KP_Add, "+"}, -9.0f, false},
+            {"xcb Num-", {Qt::Key_Minus, keypad, XKB_KEY_KP_Subtract, "-"}, -11.0f, false},
+            {"Wayland Num-", {Qt::Key_Minus, none, XKB_KEY_KP_Subtract, "-"}, -11.0f, false},
+            {"xcb keypad Enter", {Qt::Key_Enter, keypad, XKB_KEY_KP_Enter, "\r"}, -10.0f, true},
+            {"Wayland keypad Enter", {Qt::Key_Enter, none, XKB_KEY_KP_Enter, "\r"}, -10.0f, true},
+            {"main keyboard plus", {Qt::Key_Plus, none, XKB_KEY_plus, "+"}, -10.0f, false},
+            {"main keyboard minus", {Qt::Key_Minus, none, XKB_KEY_minus, "-"}, -10.0f, false},
+        };
+        for (bool into : {false, true}) {
+            for (const auto& row : keys) {
+                QTest::addRow("%s%s", row.name, into ? " into the view" : "")
+                    << into << row.key << row.zoom << row.animate;
+            }
+        }
+    }
+    void keypadKeysByTheirKeysym() {
+        QFETCH(bool, intoTheView);
+        QFETCH(SPluginKey, key);
+        QFETCH(float, zoom);
+        QFETCH(bool, animate);
+        SDrillFixture f;
+        ShowStill(f);
+        if (intoTheView)
+            QVERIFY(ClickIntoView(*f.frame));
+        else
+            QTRY_COMPARE(QGuiApplication::focusWindow(), f.frame->windowHandle());
+        Press(key);
+        QCOMPARE(f.View().Zoom(), zoom);
+        QCOMPARE(f.View().IsAnimating(), animate);
     }
 
     void trialPickerAfterAClickIntoTheView() {

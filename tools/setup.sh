@@ -15,6 +15,8 @@ quellix_packages=(
     poppler-utils chromium
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
+    libxkbcommon-dev qt6-base-private-dev
+    qt6-wayland sway grim wtype
     tesseract-ocr tesseract-ocr-deu
     dbus-daemon at-spi2-core python3-pyatspi orca bsdutils
 )

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "CommandTable.h"
+#include "KeypadKeys.h"
 #include "common/DataFiles.h"
 #include "common/Language.h"
 #include "common/Translate.h"
@@ -192,11 +193,13 @@ void CMainFrame::CreateCommands() {
     }
 }
 
-// Qt's shortcut map on X11 matches keypad keys without their keypad modifier, so Num+, Num- and
-// the keypad's Enter never meet their commands' shortcuts, and arrive here unhandled.
+// Qt's shortcut map on X11 matches keypad keys without their keypad modifier, and Qt's Wayland
+// plugin sends them without it, so Num+, Num- and the keypad's Enter never meet their commands'
+// shortcuts, and arrive here unhandled.
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers().testFlag(Qt::KeypadModifier)) {
-        const QKeySequence pressed(event->keyCombination());
+    const QKeyCombination key = KeyOf(*event);
+    if (key.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
+        const QKeySequence pressed(key);
         for (QAction* action : actions()) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 action->trigger();

@@ -33,10 +33,15 @@ void CWindowViewHost::initializeGL() {
 }
 
 void CWindowViewHost::resizeGL(int w, int h) {
+    m_projected = QSize(w, h);
     m_view.resizeGL(w, h);
 }
 
+// On X the window's new size comes before its resize event, and QOpenGLWindow sets the viewport
+// for it: a frame asked for between the two would stretch the old projection over the new size.
 void CWindowViewHost::paintGL() {
+    if (size() != m_projected)
+        resizeGL(width(), height());
     m_view.paintGL();
 }
 

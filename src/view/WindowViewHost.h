@@ -36,4 +36,5 @@ private:
     CMoleculeView& m_view;
     QWidget* m_pContainer = nullptr; // owns this window
     bool m_bFramePosted = false;
+    QSize m_projected; // the size the view's projection was last set for
 };

@@ -40,10 +40,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^.+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no description"
 
-# Depends as bare package names, one per line; alternatives count each.
-depends=$(field Depends)
-echo "Depends: $depends"
-tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' >"$scratch/depends"
+# A relationship field as bare package names, one per line; alternatives count each.
+names() { tr ',|' '\n\n' <<<"$(field "$1")" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//'; }
+echo "Depends: $(field Depends)"
+names Depends >"$scratch/depends"
 # The Qt and GL libraries the program links, and what it loads at run time: the SVG icon
 # engine, the X11 platform plugin, Mesa's drivers, the label font and Qt's own translations.
 required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libglu1-mesa
@@ -52,6 +52,10 @@ for package in "${required[@]}"; do
     grep -qxF "$package" "$scratch/depends" || fail "Depends lacks $package"
 done
 grep -qxE 'libopengl0|libgl1' "$scratch/depends" || fail "Depends lacks the OpenGL library"
+# Qt's Wayland plugin, so that a Wayland session runs the program natively.
+echo "Recommends: $(field Recommends)"
+names Recommends >"$scratch/recommends"
+grep -qxF qt6-wayland "$scratch/recommends" || fail "Recommends lacks qt6-wayland"
 
 # --- The packaged programs: stripped as Debian strips, hardened, no build-tree search path, and
 # they run. lintian only mentions the missing bind-now and the .comment section as infos.
