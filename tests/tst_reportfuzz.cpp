@@ -22,10 +22,25 @@ QByteArray Fixture(const QString& name) {
 }
 
 // Bytes that matter to CSV and to the cells: quotes, separators, line ends, the apostrophe and
-// the formula signs, a byte-order mark, a NUL, and bytes that are not UTF-8.
-const QByteArray kSpecials[] = {
-    "\"",   ",",    "\r", "\n", "\r\n", "'", "=", ";", "-", "\xEF\xBB\xBF", QByteArray(1, '\0'),
-    "\xFF", "\xC3", "9",  "."};
+// the formula signs, a byte-order mark, a NUL, bytes that are not UTF-8, and the hidden characters
+// a name must not hold (a right-to-left override, a zero-width space).
+const QByteArray kSpecials[] = {"\"",
+                                ",",
+                                "\r",
+                                "\n",
+                                "\r\n",
+                                "'",
+                                "=",
+                                ";",
+                                "-",
+                                "\xEF\xBB\xBF",
+                                QByteArray(1, '\0'),
+                                "\xFF",
+                                "\xC3",
+                                "9",
+                                ".",
+                                "\xE2\x80\xAE",
+                                "\xE2\x80\x8B"};
 
 QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
     const int steps = 1 + random.bounded(8);

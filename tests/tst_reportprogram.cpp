@@ -2,11 +2,17 @@
 
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsSchema.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 // quellix-report as a teacher runs it, with no display, on two files that the real quellix wrote
 // (tests/report/: four students in three languages, trials 1, 40 and 83).
@@ -56,6 +62,49 @@ SClassReport FixtureReport() {
     for (const QString& file : FixtureFiles())
         merge.AddFile(file);
     return BuildClassReport(merge.Result(), {});
+}
+
+// Headless chromium's options; its sandbox does not start as root.
+QStringList ChromiumOptions() {
+    QStringList options{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--allow-file-access-from-files"),
+                        QStringLiteral("--virtual-time-budget=10000")};
+    if (geteuid() == 0)
+        options << QStringLiteral("--no-sandbox");
+    return options;
+}
+
+// Names a student could type to take over the teacher's page, or to pass for someone else.
+QStringList HostileNames() {
+    return {QStringLiteral("<script>document.title='PWNED'</script>"),
+            QStringLiteral("</title><script>document.title='PWNED'</script>"),
+            QStringLiteral("Tom &amp; &lt;b&gt;Jerry&#x41;"),
+            QStringLiteral("\"><img src=x onerror=\"document.title='PWNED'\">"),
+            QStringLiteral("O'Brien \"Bo\"")};
+}
+
+// 10 kB of a name, which takes pages of the PDF's table.
+const QString kLongName = QStringLiteral("Long ").repeated(2048).trimmed();
+
+// The names as a script's array; no "</script>" in them ends the frame's own script.
+QString NamesScript(const QStringList& names) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson())
+        .replace(u'<', QStringLiteral("\\u003c"));
+}
+
+const QString kOverridden = QStringLiteral("Eve\u202Eevil");
+
+// Ten answers of each name.
+QByteArray FileOf(const QStringList& names) {
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone(3600));
+    QByteArray bytes = CsvLine(ResultsColumnNames());
+    for (const QString& name : names) {
+        const QString session = IsoTimeWithOffset(start.addSecs(60 * names.indexOf(name)));
+        for (int answer = 1; answer <= 10; ++answer)
+            bytes += CsvLine(ResultsRowCells(
+                MakeResultsRow(session, name, answer, start.addSecs(answer), 83, answer % 4, 1.5)));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -225,10 +274,7 @@ document.getElementById('r').onload = function () {
 };
 </script></body></html>)");
         file.close();
-        const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                 QStringLiteral("--disable-gpu"),
-                                 QStringLiteral("--allow-file-access-from-files"),
-                                 QStringLiteral("--virtual-time-budget=10000")};
+        const QStringList common = ChromiumOptions();
         const SRun dom = Run(chromium, common + QStringList{QStringLiteral("--dump-dom"),
                                                             QUrl::fromLocalFile(frame).toString()});
         QCOMPARE(dom.status, 0);
@@ -264,6 +310,88 @@ document.getElementById('r').onload = function () {
         }
         QVERIFY(red > 100);
         QVERIFY(grey > 1000);
+    }
+
+    // Every name is text on the page, in the tables and in the charts' titles; none runs. The
+    // page in chromium is read by a frame of the test's own, the PDF by pdftotext.
+    void hostileNames() {
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (tools/setup.sh installs it)");
+        const QString csv = Path(QStringLiteral("hostile.csv"));
+        const QString longCsv = Path(QStringLiteral("long.csv"));
+        for (const auto& [path, names] : {std::pair(csv, HostileNames() << kOverridden),
+                                          std::pair(longCsv, QStringList{kLongName})}) {
+            QFile input(path);
+            QVERIFY(input.open(QIODevice::WriteOnly));
+            input.write(FileOf(names));
+        }
+        const QString html = Path(QStringLiteral("hostile.html"));
+        const QString pdf = Path(QStringLiteral("hostile.pdf"));
+        const QString longPdf = Path(QStringLiteral("long.pdf"));
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--html"), html, csv, longCsv},
+              QStringList{QStringLiteral("--pdf"), pdf, csv},
+              QStringList{QStringLiteral("--pdf"), longPdf, longCsv}}) {
+            const SRun run = Report(arguments);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+        }
+
+        const QString visible = QStringLiteral("Eve⟨U+202E⟩evil");
+        const QStringList names = HostileNames() << kLongName;
+        QFile frame(Path(QStringLiteral("hostile-frame.html")));
+        QVERIFY(frame.open(QIODevice::WriteOnly));
+        frame.write(QStringLiteral(R"(<!DOCTYPE html><html><body>
+<iframe id="r" src="hostile.html" style="width:900px;height:900px"></iframe>
+<pre id="out">waiting</pre>
+<script>
+var names = %1;
+document.getElementById('r').onload = function () {
+  var d = this.contentDocument;
+  var text = d.body.textContent;
+  var titles = Array.from(d.querySelectorAll('svg title')).map(function (t) { return t.textContent; });
+  document.getElementById('out').textContent = 'title=' + d.title +
+    ' scripts=' + d.querySelectorAll('script').length +
+    ' handlers=' + d.querySelectorAll('[onerror]').length +
+    ' text=' + names.map(function (n) { return text.indexOf(n) >= 0 ? 1 : 0; }).join('') +
+    ' svg=' + names.map(function (n) { return titles.indexOf(n) >= 0 ? 1 : 0; }).join('') +
+    ' override=' + (text.indexOf('\u202e') >= 0 ? 1 : 0) + (text.indexOf('%2') >= 0 ? 1 : 0);
+};
+</script></body></html>)")
+                        .arg(NamesScript(names), visible)
+                        .toUtf8());
+        frame.close();
+        const SRun dom =
+            Run(chromium, ChromiumOptions() << QStringLiteral("--dump-dom")
+                                            << QUrl::fromLocalFile(frame.fileName()).toString());
+        QCOMPARE(dom.status, 0);
+        const QString all(names.size(), u'1');
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("title=(.*) scripts=(\\d+) handlers=(\\d+) "
+                                              "text=(\\d+) svg=(\\d+) override=(\\d+)"))
+                .match(dom.out);
+        QVERIFY2(found.hasMatch(), qPrintable(dom.out.left(1500)));
+        QCOMPARE(found.captured(1), CReportTexts::Title());
+        QCOMPARE(found.captured(2), QStringLiteral("0"));
+        QCOMPARE(found.captured(3), QStringLiteral("0"));
+        QCOMPARE(found.captured(4), all);
+        QCOMPARE(found.captured(5), all);
+        // The overridden name is left out, and shown with the override written out.
+        QCOMPARE(found.captured(6), QStringLiteral("01"));
+
+        // In the order drawn, so that a cell's lines come one after the other.
+        const SRun text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QCOMPARE(text.status, 0);
+        // Narrow cells break names anywhere: they are compared without their white space.
+        const QRegularExpression space(QStringLiteral("\\s"));
+        const QString letters = QString(text.out).remove(space);
+        for (const QString& name : HostileNames())
+            QVERIFY2(letters.contains(QString(name).remove(space)), qPrintable(name));
+        QVERIFY(letters.contains(visible));
+        QVERIFY(!letters.contains(QChar(0x202E)));
+        const SRun longText = Run(QStringLiteral("pdftotext"), {longPdf, QStringLiteral("-")});
+        QCOMPARE(longText.out.count(QStringLiteral("Long")), 2048);
     }
 };
 

@@ -125,6 +125,12 @@ private slots:
         QTest::newRow("unknown question") << with(6, "colour") << "no valid value in question";
         QTest::newRow("correct is 2") << with(9, "2") << "no valid value in correct";
         QTest::newRow("negative time") << with(10, "-1.000") << "no valid value in response_s";
+        QTest::newRow("right-to-left override in a name")
+            << with(1, "Ann\xE2\x80\xAEnnA") << "hidden characters in student: Ann⟨U+202E⟩nnA";
+        QTest::newRow("zero-width space in a name")
+            << with(1, "An\xE2\x80\x8Bn") << "hidden characters in student: An⟨U+200B⟩n";
+        QTest::newRow("joiner in an answer") << with(8, "120\xE2\x80\x8D\xC2\xB0")
+                                             << "hidden characters in chosen_answer: 120⟨U+200D⟩°";
     }
 
     // A bad line is skipped with its line number and reason; the lines around it still count.

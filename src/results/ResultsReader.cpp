@@ -3,7 +3,16 @@
 #include "ResultsCsv.h"
 #include "ResultsFile.h"
 
+#include "VisibleText.h"
+
 #include <QBuffer>
+
+namespace {
+
+// As much of a cell as a reason shows.
+constexpr qsizetype kShownCell = 80;
+
+} // namespace
 
 bool CResultsReader::ReadCell(int column, QByteArrayView cell, SResultsRow& row) {
     return ResultsColumns()[static_cast<std::size_t>(column)].read(
@@ -14,9 +23,13 @@ QString CResultsReader::WrongLength(int fields) {
     return tr("%1 fields instead of %2").arg(fields).arg(kResultsColumnCount);
 }
 
-QString CResultsReader::NoValidValue(int column) {
-    return tr("no valid value in %1")
-        .arg(QString::fromLatin1(ResultsColumns()[static_cast<std::size_t>(column)].name));
+QString CResultsReader::NoValidValue(int column, QByteArrayView cell) {
+    const QString name =
+        QString::fromLatin1(ResultsColumns()[static_cast<std::size_t>(column)].name);
+    const QString text = QString::fromUtf8(cell);
+    if (HoldsHiddenCharacters(text))
+        return tr("hidden characters in %1: %2").arg(name, VisibleText(text.left(kShownCell)));
+    return tr("no valid value in %1").arg(name);
 }
 
 SResultsContent CResultsReader::Read(const QByteArray& bytes) {
@@ -74,5 +87,6 @@ bool CResultsRecords::Next() {
 }
 
 void CResultsRecords::SetAside(int column) {
-    m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::NoValidValue(column)};
+    m_skipped << SSkippedLine{m_csv.Line(),
+                              CResultsReader::NoValidValue(column, m_csv.Field(column))};
 }

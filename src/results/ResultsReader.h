@@ -35,7 +35,8 @@ public:
     // Reads one cell of column into row; false when it holds no valid value of the column.
     static bool ReadCell(int column, QByteArrayView cell, SResultsRow& row);
     static QString WrongLength(int fields);
-    static QString NoValidValue(int column);
+    // Why cell holds no valid value of column.
+    static QString NoValidValue(int column, QByteArrayView cell);
 };
 
 // Walks the records of a results file: blank lines pass unseen, the header is checked, and rows of

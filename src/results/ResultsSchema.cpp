@@ -1,13 +1,16 @@
 #include "ResultsSchema.h"
 
+#include "VisibleText.h"
+
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
 namespace {
 
+// A text from a file is never taken with characters that hide what it is.
 bool ReadText(const QString& cell, QString& value) {
     value = cell;
-    return true;
+    return !HoldsHiddenCharacters(cell);
 }
 
 bool ReadNumber(const QString& cell, int& value) {

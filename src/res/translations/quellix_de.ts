@@ -763,6 +763,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>no valid value in %1</source>
         <translation>kein gültiger Wert in %1</translation>
     </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>verborgene Zeichen in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>

@@ -763,6 +763,10 @@ Respuestas no escritas: %3.</translation>
         <source>no valid value in %1</source>
         <translation>ningún valor válido en %1</translation>
     </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>caracteres ocultos en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>

@@ -763,6 +763,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>no valid value in %1</source>
         <translation>aucune valeur valide dans %1</translation>
     </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>caractères cachés dans %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>
