@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // quellix-report as a teacher runs it, with no display, on two files that the real quellix wrote
@@ -107,6 +109,11 @@ QByteArray FileOf(const QStringList& names) {
     return bytes;
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestReportProgram : public QObject {
@@ -151,6 +158,10 @@ private slots:
             << "marks.csv is not a results file of Quellix";
         QTest::newRow("missing file")
             << QStringList{"--pdf", pdf, Path(QStringLiteral("gone.csv"))} << 2 << "gone.csv";
+        QTest::newRow("empty PDF name")
+            << QStringList{"--pdf", "", a} << 2 << "--pdf needs a file name.";
+        QTest::newRow("empty web page name")
+            << QStringList{"--html=", a} << 2 << "--html needs a file name.";
     }
 
     void usage() {
@@ -161,6 +172,118 @@ private slots:
         QCOMPARE(run.status, status);
         QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.pdf"))));
+    }
+
+    // A name whose bytes are not UTF-8 would be written as another name.
+    void outputNameNotUtf8() {
+        QTemporaryDir work;
+        const SRun run =
+            Run(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" --pdf \"$(printf 'J\\xf6rg.pdf')\" \"$1\""),
+                 QStringLiteral(QUELLIX_REPORT_PATH), FixtureFiles().front()},
+                {}, work.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("is not valid in the system's character encoding")),
+            qPrintable(run.err));
+        QVERIFY(QDir(work.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // An output that is one of the files read is refused before any is read: the class's
+    // results stay, however the file is named.
+    void outputIsAnInput_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output"); // how the input is named as the output
+        QTest::newRow("PDF, same name") << "--pdf"
+                                        << "class.csv";
+        QTest::newRow("web page, same name") << "--html"
+                                             << "class.csv";
+        QTest::newRow("through a symlink") << "--pdf"
+                                           << "link.csv";
+        QTest::newRow("a hard link") << "--html"
+                                     << "hard.csv";
+        QTest::newRow("another path") << "--pdf"
+                                      << "./sub/../class.csv";
+    }
+
+    void outputIsAnInput() {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QTemporaryDir work;
+        const QString input = work.filePath(QStringLiteral("class.csv"));
+        QVERIFY(QFile::copy(FixtureFiles().front(), input));
+        QVERIFY(QFile::link(input, work.filePath(QStringLiteral("link.csv"))));
+        QVERIFY(::link(QFile::encodeName(input).constData(),
+                       QFile::encodeName(work.filePath(QStringLiteral("hard.csv"))).constData()) ==
+                0);
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("sub")));
+        const QByteArray before = ReadAll(input);
+        const SRun run = Report({option, output, FixtureFiles().back(), input}, {}, work.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("is also read as a results file")),
+                 qPrintable(run.err));
+        QCOMPARE(ReadAll(input), before);
+    }
+
+    // Refused before it is read: a foreign file named as both is not read to find it foreign.
+    void outputIsAForeignInput() {
+        const QString marks = Path(QStringLiteral("marks.csv"));
+        const SRun run = Report({QStringLiteral("--pdf"), marks, marks});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("is also read as a results file")),
+                 qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("is not a results file")));
+    }
+
+    // A write that fails is exit 1 with the reason, and an earlier report stays as it was: a
+    // device that is always full, and a file size limit that the report does not fit (a full
+    // disk as the program sees it).
+    void writeFails_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PDF on a full device") << "--pdf" << true << "No space left on device";
+        QTest::newRow("web page on a full device") << "--html" << true << "No space left on device";
+        QTest::newRow("PDF beyond the size limit") << "--pdf" << false << "File too large";
+        QTest::newRow("web page beyond the size limit") << "--html" << false << "File too large";
+    }
+
+    void writeFails() {
+        QFETCH(QString, option);
+        QFETCH(bool, device);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        QString target = work.filePath(QStringLiteral("report.out"));
+        const QByteArray earlier("an earlier report\n");
+        if (device) {
+            // A full device of the test's own where it may make one: were it ever replaced by a
+            // file, the machine's /dev/full is not. Without the right to make one, the machine's
+            // is used, and its folder cannot take a file beside it.
+            if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+                target = QStringLiteral("/dev/full");
+        } else {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        const SRun run =
+            Run(QStringLiteral("bash"),
+                QStringList{QStringLiteral("-c"),
+                            QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$@\"")
+                                .arg(device ? QStringLiteral("unlimited") : QStringLiteral("8")),
+                            QStringLiteral("bash"), QStringLiteral(QUELLIX_REPORT_PATH), option,
+                            target} +
+                    FixtureFiles());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target + QStringLiteral(" cannot be written: ")) &&
+                     run.err.contains(reason),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo(target).isFile() || ReadAll(target) == earlier);
+        QCOMPARE(
+            QDir(work.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("report.out")});
     }
 
     // Both outputs with no display, and nothing else written beside them.

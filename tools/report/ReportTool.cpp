@@ -20,6 +20,12 @@ int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextSt
 }
 
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
+    if (const QString error =
+            CReportWriters::OutputReadAlso({command.pdf, command.html}, command.files);
+        !error.isEmpty()) {
+        err << "quellix-report: " << error << "\n";
+        return kReportUsageError;
+    }
     CResultsMerge merge;
     for (const QString& file : command.files)
         merge.AddFile(file);

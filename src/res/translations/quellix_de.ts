@@ -454,6 +454,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>No results file is given.</source>
         <translation>Keine Ergebnisdatei angegeben.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -733,6 +737,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 wird auch als Ergebnisdatei gelesen; der Bericht würde sie ersetzen.</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,10 @@ Respuestas no escritas: %3.</translation>
         <source>No results file is given.</source>
         <translation>No se ha indicado ningún archivo de resultados.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -733,6 +737,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 también se lee como archivo de resultados; el informe lo sustituiría.</translation>
     </message>
 </context>
 <context>

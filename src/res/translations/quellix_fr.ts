@@ -454,6 +454,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>No results file is given.</source>
         <translation>Aucun fichier de résultats n’est donné.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -733,6 +737,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 est aussi lu comme fichier de résultats&#xa0;; le rapport le remplacerait.</translation>
     </message>
 </context>
 <context>
