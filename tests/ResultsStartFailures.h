@@ -76,4 +76,20 @@ inline void AddResultsStartFailureRows(const QString& folder) {
             qFatal("cannot write %s", qPrintable(path));
         QTest::newRow(file.name) << path << foreign;
     }
+
+    // A row cut off inside quotes: the next row would be read as the rest of its text. A quote
+    // opened and closed again, across a line break, is whole.
+    const QByteArray header = QByteArrayLiteral(
+        "session,student,answer,time,trial,trial_name,question,correct_answer,chosen_answer,"
+        "correct,response_s\r\n");
+    const QByteArray row = QByteArrayLiteral(
+        "2026-03-02T09:00:00.000+01:00,\"Doe,\r\nJo\",1,2026-03-02T09:00:05.000+01:00,83,"
+        "Water Angle,angle,109°,120°,0,1.500\r\n");
+    const QString cut = dir.filePath(QStringLiteral("cut.csv"));
+    if (!WriteFile(cut, header + row + row.left(row.indexOf("Water")) + "\"Cis-1,2-dibro"))
+        qFatal("cannot write %s", qPrintable(cut));
+    QTest::newRow("a row cut off inside quotes")
+        << cut
+        << "its last row, on line 4, ends inside quotes, and would hide the rows added "
+           "after it";
 }

@@ -147,6 +147,10 @@ private slots:
         QTest::newRow("1 MB field") << header + QByteArray(1 << 20, 'x') + ",\r\n";
         QTest::newRow("1 MB quoted field left open") << header + '"' + QByteArray(1 << 20, ',');
         QTest::newRow("only line ends") << QByteArray(100000, '\n');
+        QTest::newRow("row cut off inside quotes, then rows")
+            << real.left(real.indexOf("\"Cis-1,2-dibro") + 10) + "\r\n" + real.mid(header.size());
+        QTest::newRow("a quote and line breaks before rows")
+            << header + QByteArray("\"\n").repeated(1000) + real.mid(header.size());
         QTest::newRow("huge numbers")
             << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
     }

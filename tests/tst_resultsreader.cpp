@@ -148,6 +148,64 @@ private slots:
         QCOMPARE(content.skipped.front().reason, reason);
     }
 
+    // A row cut off inside quotes, then rows the drill added after a line break: the cut row is
+    // left out and every row after it is read, wherever the blocks of the file end.
+    void rowCutInQuotes_data() {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<int>("line"); // of the cut row
+        const QByteArray row = WrittenRow(QStringLiteral("Ann"), 2);
+        QTest::newRow("in the trial name")
+            << row.left(row.indexOf("Water")) + "\"Cis-1,2-dibro" << 3;
+        QTest::newRow("in a name with a line break")
+            << QByteArray("2026-03-02T09:15:00.000+01:00,\"Doe,\r\nJ") << 3;
+        QTest::newRow("a quote alone") << QByteArray("\"") << 3;
+    }
+
+    void rowCutInQuotes() {
+        QFETCH(QByteArray, cut);
+        QFETCH(int, line);
+        const QByteArray before = kHeader + WrittenRow(QStringLiteral("Ann"), 1);
+        QByteArray after;
+        for (int answer = 3; answer <= 10; ++answer)
+            after += WrittenRow(QStringLiteral("Cis-1,2 \"Jo\""), answer);
+        const SResultsContent content = CResultsReader::Read(before + cut + "\r\n" + after);
+        QVERIFY(content.error.isEmpty());
+        QCOMPARE(content.rows.size(), 9);
+        QCOMPARE(content.rows.back().answer, 10);
+        QCOMPARE(content.skipped.size(), 1);
+        QCOMPARE(content.skipped.front().line, line);
+        QCOMPARE(content.skipped.front().reason, QStringLiteral("cut off inside quotes"));
+        // At the end of the file, the cut row is left out too, even with fields enough.
+        const QByteArray whole = WrittenRow(QStringLiteral("Ann"), 2);
+        const SResultsContent atEnd =
+            CResultsReader::Read(before + whole.left(whole.lastIndexOf(',') + 1) + "\"1.5");
+        QCOMPARE(atEnd.rows.size(), 1);
+        QCOMPARE(atEnd.skipped.size(), 1);
+        QCOMPARE(atEnd.skipped.front().reason, QStringLiteral("cut off inside quotes"));
+    }
+
+    // The line after the cut row begins at every place around the end of the reader's first
+    // block (256 KiB), so that it is seen across two blocks.
+    void rowCutInQuotesAcrossBlocks() {
+        const QByteArray row = WrittenRow(QStringLiteral("Ann"), 1);
+        const QByteArray cut = row.left(row.indexOf("Water")) + "\"Cis";
+        const QByteArray next = WrittenRow(QStringLiteral("Ben"), 1);
+        const qsizetype block = 256 * 1024;
+        for (qsizetype shift = 0; shift < 48; ++shift) {
+            QByteArray text = kHeader;
+            // Blank lines to move the cut row, then the cut row, its line break and the next row.
+            const qsizetype lead = block - 24 + shift - kHeader.size() - cut.size() - 2;
+            text += QByteArray(lead, '\n') + cut + "\r\n" + next;
+            const SResultsContent content = CResultsReader::Read(text);
+            if (content.rows.size() != 1 || content.skipped.size() != 1)
+                QFAIL(qPrintable(QStringLiteral("shift %1: %2 rows, %3 left out")
+                                     .arg(shift)
+                                     .arg(content.rows.size())
+                                     .arg(content.skipped.size())));
+            QCOMPARE(content.rows.front().student, QStringLiteral("Ben"));
+        }
+    }
+
     void notAResultsFile_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("foreign");

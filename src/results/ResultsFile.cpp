@@ -1,9 +1,14 @@
 #include "ResultsFile.h"
 
+#include "CsvStream.h"
 #include "FileStart.h"
 #include "ResultsCsv.h"
+#include "ResultsReader.h"
+
+#include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +23,43 @@ SFileStart ReadStart(IAppendSink& sink, qint64& size, QString& reason) {
         return {};
     const QByteArray head = sink.Read(0, std::min(size, kFileStartBytes), reason);
     return ClassifyFileStart(head, size, Header());
+}
+
+// The sink's bytes as a device to read from its start.
+class CSinkDevice : public QIODevice {
+public:
+    CSinkDevice(IAppendSink& sink, qint64 size) : m_sink(sink), m_size(size) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    QString m_strReason;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const QByteArray bytes =
+            m_sink.Read(m_nOffset, std::min(maxSize, m_size - m_nOffset), m_strReason);
+        std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        m_nOffset += bytes.size();
+        return m_strReason.isEmpty() ? bytes.size() : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    IAppendSink& m_sink;
+    qint64 m_size;
+    qint64 m_nOffset = 0;
+};
+
+// The line of the file's last row when the file ends inside its quotes, read as the report
+// reads it; 0 when it does not.
+int LastRowCutInQuotes(IAppendSink& sink, qint64 size, QString& reason) {
+    CSinkDevice device(sink, size);
+    CCsvStream csv(device, &StartsResultsRow, kResultsRowStartBytes);
+    int line = 0;
+    while (csv.Next())
+        line = csv.CutInQuotes() ? csv.Line() : 0;
+    reason = device.m_strReason;
+    return line;
 }
 
 // A row cut short is taken off again. Should even that fail, the piece stays a line of its own:
@@ -65,6 +107,13 @@ QString CResultsFile::CheckStart() {
     const SFileStart start = ReadStart(*m_pSink, size, reason);
     if (reason.isEmpty() && start.m_eKind == SFileStart::EKind::kForeign)
         return ForeignReason();
+    if (!reason.isEmpty() || start.m_eKind != SFileStart::EKind::kResults)
+        return reason;
+    // A line break does not close the quote: the rows added after it would be read as its text.
+    if (const int line = LastRowCutInQuotes(*m_pSink, size, reason); line > 0)
+        return tr("its last row, on line %1, ends inside quotes, and would hide the rows added "
+                  "after it")
+            .arg(line);
     return reason;
 }
 

@@ -23,6 +23,23 @@ QString CResultsReader::WrongLength(int fields) {
     return tr("%1 fields instead of %2").arg(fields).arg(kResultsColumnCount);
 }
 
+QString CResultsReader::CutInQuotes() {
+    return tr("cut off inside quotes");
+}
+
+bool StartsResultsRow(QByteArrayView line) {
+    constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
+    static_assert(sizeof(kShape) - 1 == kResultsRowStartBytes);
+    if (line.size() < kResultsRowStartBytes)
+        return false;
+    for (qsizetype i = 0; i < kResultsRowStartBytes; ++i) {
+        const bool digit = line[i] >= '0' && line[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : line[i] != kShape[i])
+            return false;
+    }
+    return true;
+}
+
 QString CResultsReader::NoValidValue(int column, QByteArrayView cell) {
     const QString name =
         QString::fromLatin1(ResultsColumns()[static_cast<std::size_t>(column)].name);
@@ -53,10 +70,12 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
     return content;
 }
 
-CResultsRecords::CResultsRecords(QIODevice& device) : m_csv(device) {}
+CResultsRecords::CResultsRecords(QIODevice& device)
+    : m_csv(device, &StartsResultsRow, kResultsRowStartBytes) {}
 
 bool CResultsRecords::IsBlank() const {
-    return m_csv.FieldCount() == 1 && QString::fromUtf8(m_csv.Field(0)).trimmed().isEmpty();
+    return m_csv.FieldCount() == 1 && !m_csv.CutInQuotes() &&
+           QString::fromUtf8(m_csv.Field(0)).trimmed().isEmpty();
 }
 
 bool CResultsRecords::IsHeader() const {
@@ -77,6 +96,10 @@ bool CResultsRecords::Next() {
             m_headerRead = true;
             if (!IsHeader())
                 m_error = CResultsFile::ForeignReason();
+            continue;
+        }
+        if (m_csv.CutInQuotes()) {
+            m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::CutInQuotes()};
             continue;
         }
         if (m_csv.FieldCount() == kResultsColumnCount)

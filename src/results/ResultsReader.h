@@ -35,12 +35,19 @@ public:
     // Reads one cell of column into row; false when it holds no valid value of the column.
     static bool ReadCell(int column, QByteArrayView cell, SResultsRow& row);
     static QString WrongLength(int fields);
+    static QString CutInQuotes();
     // Why cell holds no valid value of column.
     static QString NoValidValue(int column, QByteArrayView cell);
 };
 
+// Tells by its first bytes that a line begins a row: with the time of a session, as
+// 2026-03-02T09:15:00.
+bool StartsResultsRow(QByteArrayView line);
+constexpr qsizetype kResultsRowStartBytes = 19;
+
 // Walks the records of a results file: blank lines pass unseen, the header is checked, and rows of
-// the wrong length are set aside with their reason.
+// the wrong length, or cut off inside quotes, are set aside with their reason. A row cut off
+// inside quotes ends before the next line that begins a row.
 class CResultsRecords {
 public:
     explicit CResultsRecords(QIODevice& device);

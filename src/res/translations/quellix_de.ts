@@ -749,6 +749,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>ihre erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei</translation>
     </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>ihre letzte Datenzeile, die in Zeile %1 beginnt, endet innerhalb von Anführungszeichen und würde die danach angefügten Zeilen verbergen</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -774,6 +778,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>hidden characters in %1: %2</source>
         <translation>verborgene Zeichen in %1: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>innerhalb von Anführungszeichen abgeschnitten</translation>
     </message>
 </context>
 <context>

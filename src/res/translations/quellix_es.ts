@@ -749,6 +749,10 @@ Respuestas no escritas: %3.</translation>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>su primera línea no es la cabecera de un archivo de resultados de Quellix</translation>
     </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>su última fila, en la línea %1, termina dentro de comillas y ocultaría las filas añadidas después</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -774,6 +778,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>hidden characters in %1: %2</source>
         <translation>caracteres ocultos en %1: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>cortada dentro de comillas</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>sa première ligne n’est pas l’en-tête d’un fichier de résultats Quellix</translation>
     </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>sa dernière ligne, à la ligne %1, se termine à l’intérieur de guillemets et masquerait les lignes ajoutées après elle</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -774,6 +778,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>hidden characters in %1: %2</source>
         <translation>caractères cachés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>coupée à l’intérieur de guillemets</translation>
     </message>
 </context>
 <context>
