@@ -41,6 +41,26 @@ SMergedResults Merge(const Files& files) {
     return merge.TakeResult();
 }
 
+// 256 MiB of zeros, as a sparse file reads, counting the bytes asked of it.
+class CZeros : public QIODevice {
+public:
+    CZeros() { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_nSize; }
+    qint64 m_nRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, m_nSize - pos());
+        std::fill_n(data, count, '\0');
+        m_nRead += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 m_nSize = 256LL << 20;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SReportFilter)
@@ -106,6 +126,18 @@ private slots:
     }
 
     // A trial name the program does not know is kept, under its own name.
+    // A file that does not begin with the header is refused after its first bytes, whatever its
+    // size: 256 MiB of zeros are not read to their end.
+    void foreignRefusedByItsStart() {
+        CZeros zeros;
+        CResultsMerge merge;
+        merge.Add(QStringLiteral("sparse.csv"), zeros);
+        QVERIFY2(merge.Result().error.startsWith(
+                     QStringLiteral("sparse.csv is not a results file of Quellix")),
+                 qPrintable(merge.Result().error));
+        QVERIFY2(zeros.m_nRead <= 64 * 1024, qPrintable(QString::number(zeros.m_nRead)));
+    }
+
     void unknownTrialKept() {
         QByteArray row = Row("Ann", 1);
         row.replace("Water Angle", "Ozone Angle");

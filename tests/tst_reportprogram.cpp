@@ -129,6 +129,13 @@ private slots:
         QFile foreign(Path(QStringLiteral("marks.csv")));
         QVERIFY(foreign.open(QIODevice::WriteOnly));
         foreign.write("name,score\r\nAnn,3\r\n");
+        foreign.close();
+        // Not results files, each of which once cost the report memory or hung it.
+        QVERIFY(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.csv"))).constData(), 0666) ==
+                0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.csv"))));
+        QFile sparse(Path(QStringLiteral("sparse.csv")));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(2LL << 30));
     }
 
     void usage_data() {
@@ -158,6 +165,14 @@ private slots:
             << "marks.csv is not a results file of Quellix";
         QTest::newRow("missing file")
             << QStringList{"--pdf", pdf, Path(QStringLiteral("gone.csv"))} << 2 << "gone.csv";
+        QTest::newRow("a FIFO") << QStringList{"--pdf", pdf, Path(QStringLiteral("fifo.csv"))} << 2
+                                << "it is a named pipe (FIFO), not a regular file";
+        QTest::newRow("a symlink to /dev/zero")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("zero.csv"))} << 2
+            << "it is a device, not a regular file";
+        QTest::newRow("a sparse file of 2 GB")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("sparse.csv"))} << 2
+            << "sparse.csv is not a results file of Quellix";
         QTest::newRow("empty PDF name")
             << QStringList{"--pdf", "", a} << 2 << "--pdf needs a file name.";
         QTest::newRow("empty web page name")

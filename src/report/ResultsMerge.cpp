@@ -1,5 +1,6 @@
 #include "ResultsMerge.h"
 
+#include "results/ReadFile.h"
 #include "trials/QuestionKinds.h"
 
 #include <QFile>
@@ -205,9 +206,9 @@ void CResultsMerge::Add(const QString& file, QIODevice& device) {
 }
 
 void CResultsMerge::AddFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(tr("%1 cannot be read: %2").arg(path, file.errorString()));
+    QFile file;
+    if (const QString reason = OpenRegularForReading(path, file); !reason.isEmpty()) {
+        SetError(tr("%1 cannot be read: %2").arg(path, reason));
         return;
     }
     Add(QFileInfo(path).fileName(), file);

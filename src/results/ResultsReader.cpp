@@ -1,8 +1,8 @@
 #include "ResultsReader.h"
 
+#include "FileStart.h"
 #include "ResultsCsv.h"
 #include "ResultsFile.h"
-
 #include "VisibleText.h"
 
 #include <QBuffer>
@@ -11,6 +11,37 @@ namespace {
 
 // As much of a cell as a reason shows.
 constexpr qsizetype kShownCell = 80;
+
+bool IsBlank(const CCsvStream& csv) {
+    return csv.FieldCount() == 1 && !csv.CutInQuotes() &&
+           QString::fromUtf8(csv.Field(0)).trimmed().isEmpty();
+}
+
+bool IsHeader(const CCsvStream& csv) {
+    if (csv.FieldCount() != kResultsColumnCount)
+        return false;
+    for (int c = 0; c < kResultsColumnCount; ++c) {
+        if (csv.Field(c) != QByteArrayView(ResultsColumns()[static_cast<std::size_t>(c)].name))
+            return false;
+    }
+    return true;
+}
+
+// A file is known for foreign by its first bytes, whatever its size: a 2 GB file of zeros is not
+// read to its end to find no header. A shorter file is all there, and its records tell.
+bool ForeignStart(QIODevice& device) {
+    QByteArray head = device.peek(kFileStartBytes);
+    if (head.size() < kFileStartBytes)
+        return false;
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    CCsvStream csv(buffer);
+    while (csv.Next()) {
+        if (!IsBlank(csv))
+            return !IsHeader(csv);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -71,30 +102,18 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
 }
 
 CResultsRecords::CResultsRecords(QIODevice& device)
-    : m_csv(device, &StartsResultsRow, kResultsRowStartBytes) {}
-
-bool CResultsRecords::IsBlank() const {
-    return m_csv.FieldCount() == 1 && !m_csv.CutInQuotes() &&
-           QString::fromUtf8(m_csv.Field(0)).trimmed().isEmpty();
-}
-
-bool CResultsRecords::IsHeader() const {
-    if (m_csv.FieldCount() != kResultsColumnCount)
-        return false;
-    for (int c = 0; c < kResultsColumnCount; ++c) {
-        if (m_csv.Field(c) != QByteArrayView(ResultsColumns()[static_cast<std::size_t>(c)].name))
-            return false;
-    }
-    return true;
+    : m_csv(device, &StartsResultsRow, kResultsRowStartBytes) {
+    if (ForeignStart(device))
+        m_error = CResultsFile::ForeignReason();
 }
 
 bool CResultsRecords::Next() {
     while (m_error.isEmpty() && m_csv.Next()) {
-        if (IsBlank())
+        if (IsBlank(m_csv))
             continue;
         if (!m_headerRead) {
             m_headerRead = true;
-            if (!IsHeader())
+            if (!IsHeader(m_csv))
                 m_error = CResultsFile::ForeignReason();
             continue;
         }

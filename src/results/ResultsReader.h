@@ -62,9 +62,6 @@ public:
     QList<SSkippedLine> TakeSkipped() { return std::move(m_skipped); }
 
 private:
-    bool IsBlank() const;
-    bool IsHeader() const;
-
     CCsvStream m_csv;
     bool m_headerRead = false;
     QString m_error;
