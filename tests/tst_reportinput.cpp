@@ -102,6 +102,21 @@ private slots:
             << QStringList{"class-b.csv:3 4 fields instead of 11",
                            "class-b.csv:4 no valid value in trial"}
             << QString();
+        // Read quickly, as the drill writes them, or by the schema: the same rows are left out.
+        QTest::newRow("values the drill never writes")
+            << Files{kHeader + Row("Ben", 1).replace(",1.500", ",inf") +
+                     Row("Ben", 2).replace(",1.500", ",86400.000") +
+                     Row("Ben", 3).replace(",83,", ",85,") +
+                     Row("Ben", 4).replace("109°,1,", "banana,1,") +
+                     Row("Ben", 5).replace("109°,1,", "109°,0,") + Row("Ben", 6)}
+            << QStringList{"Ben"}
+            << QStringList{"class-a.csv:2 no valid value in response_s",
+                           "class-a.csv:3 no valid value in response_s",
+                           "class-a.csv:4 no valid value in trial",
+                           "class-a.csv:5 chosen_answer banana is none of the answers to angle",
+                           "class-a.csv:6 correct is 0, but the chosen answer 109° and the right "
+                           "one 109° say otherwise"}
+            << QString();
         QTest::newRow("a foreign file is named, the others still count")
             << Files{ann, "name,score\r\nAnn,3\r\n"} << QStringList{"Ann", "Ann"} << QStringList{}
             << "class-b.csv is not a results file of Quellix";

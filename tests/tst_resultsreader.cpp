@@ -125,6 +125,18 @@ private slots:
         QTest::newRow("unknown question") << with(6, "colour") << "no valid value in question";
         QTest::newRow("correct is 2") << with(9, "2") << "no valid value in correct";
         QTest::newRow("negative time") << with(10, "-1.000") << "no valid value in response_s";
+        QTest::newRow("endless time") << with(10, "inf") << "no valid value in response_s";
+        QTest::newRow("time beyond a double's digits")
+            << with(10, "1e308") << "no valid value in response_s";
+        QTest::newRow("a day to answer") << with(10, "86400.000") << "no valid value in response_s";
+        QTest::newRow("trial beyond the table") << with(4, "9999") << "no valid value in trial";
+        QTest::newRow("chosen answer of no button")
+            << with(8, "banana") << "chosen_answer banana is none of the answers to angle";
+        QTest::newRow("right answer of another kind")
+            << with(7, "sp3") << "correct_answer sp3 is none of the answers to angle";
+        QTest::newRow("correct against the answers")
+            << with(9, "1")
+            << "correct is 1, but the chosen answer 120° and the right one 109° say otherwise";
         QTest::newRow("right-to-left override in a name")
             << with(1, "Ann\xE2\x80\xAEnnA") << "hidden characters in student: Ann⟨U+202E⟩nnA";
         QTest::newRow("zero-width space in a name")

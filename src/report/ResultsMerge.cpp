@@ -2,6 +2,7 @@
 
 #include "results/ReadFile.h"
 #include "trials/QuestionKinds.h"
+#include "trials/TrialTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,15 +53,16 @@ const std::array<int, kResultsColumnCount>& Roles() {
 bool QuickCell(int role, QByteArrayView cell, int& value, double& seconds) {
     switch (role) {
     case kAnswer:
-    case kTrial:
         return QuickCount(cell, value);
+    case kTrial:
+        return QuickCount(cell, value) && value < kTrialCount;
     case kTime:
         return QuickTime(cell);
     case kCorrect:
         value = cell == "1";
         return cell == "0" || cell == "1";
     case kSeconds:
-        return QuickSeconds(cell, seconds);
+        return QuickSeconds(cell, seconds) && seconds < kLongestResponseSeconds;
     default:
         return false;
     }
@@ -140,6 +142,19 @@ void CResultsMerge::Add(const QString& file, const SResultsContent& content) {
     }
 }
 
+const QString& CResultsMerge::AnswersDisagree(int kind, int rightAnswer, int chosenAnswer,
+                                              bool correct) {
+    // A few combinations make up a million rows: each is judged once.
+    const auto key = std::tuple(kind, rightAnswer, chosenAnswer, correct);
+    const auto found = m_agreement.find(key);
+    if (found != m_agreement.end())
+        return found->second;
+    return m_agreement
+        .emplace(key, CResultsReader::AnswersDisagree(kind, m_merged.texts.at(rightAnswer),
+                                                      m_merged.texts.at(chosenAnswer), correct))
+        .first->second;
+}
+
 int CResultsMerge::Kept(int role, const SResultsRow& row) {
     switch (role) {
     case kSession:
@@ -191,6 +206,12 @@ void CResultsMerge::Add(const QString& file, QIODevice& device) {
             continue;
         }
         const auto value = [&](int role) { return m_values[static_cast<std::size_t>(role)]; };
+        if (const QString& disagree = AnswersDisagree(value(kQuestion), value(kCorrectAnswer),
+                                                      value(kChosenAnswer), value(kCorrect) != 0);
+            !disagree.isEmpty()) {
+            records.SetAside(disagree);
+            continue;
+        }
         AddAnswer(value(kSession), value(kStudent),
                   SMergedAnswer{m_row.responseSeconds, 0, value(kAnswer), value(kTrialName),
                                 value(kCorrectAnswer), value(kChosenAnswer),

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <tuple>
+
 // A line of a file that the report leaves out, and why.
 struct SLeftOutLine {
     QString file;
@@ -83,6 +86,8 @@ private:
     int Kept(int role, const SResultsRow& row);
     // Reads a row's cells into m_values; false with the first column that holds no valid value.
     bool ReadRow(const CCsvStream& record, int& invalid);
+    // CResultsReader::AnswersDisagree for the answers' texts.
+    const QString& AnswersDisagree(int kind, int rightAnswer, int chosenAnswer, bool correct);
 
     SMergedResults m_merged;
     QHash<QString, int> m_sessions;
@@ -90,6 +95,7 @@ private:
     QHash<QString, int> m_texts;
     QHash<quint64, int> m_sittings;
     std::pair<quint64, int> m_lastSitting{~quint64(0), 0};
+    std::map<std::tuple<int, int, int, bool>, QString> m_agreement;
     CAnswersMet m_met;
     CCellCaches m_cells;
     std::array<int, kResultsColumnCount> m_values{};

@@ -5,7 +5,11 @@
 #include "ResultsFile.h"
 #include "VisibleText.h"
 
+#include "trials/QuestionKinds.h"
+
 #include <QBuffer>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,26 @@ QString CResultsReader::WrongLength(int fields) {
     return tr("%1 fields instead of %2").arg(fields).arg(kResultsColumnCount);
 }
 
+QString CResultsReader::AnswersDisagree(int kind, const QString& rightAnswer,
+                                        const QString& chosenAnswer, bool correct) {
+    const SQuestionKind& question = QuestionKind(kind);
+    const auto known = [&question](const QString& answer) {
+        return std::find(question.answers.cbegin(), question.answers.cend(), answer) !=
+               question.answers.cend();
+    };
+    for (const auto& [column, answer] :
+         {std::pair("correct_answer", &rightAnswer), std::pair("chosen_answer", &chosenAnswer)}) {
+        if (!known(*answer))
+            return tr("%1 %2 is none of the answers to %3")
+                .arg(QString::fromLatin1(column), VisibleText(answer->left(kShownCell)),
+                     question.name);
+    }
+    if (correct != (rightAnswer == chosenAnswer))
+        return tr("correct is %1, but the chosen answer %2 and the right one %3 say otherwise")
+            .arg(QString::number(int(correct)), chosenAnswer, rightAnswer);
+    return {};
+}
+
 QString CResultsReader::CutInQuotes() {
     return tr("cut off inside quotes");
 }
@@ -91,10 +115,16 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
         int column = 0;
         while (column < kResultsColumnCount && ReadCell(column, records.Row().Field(column), row))
             ++column;
-        if (column == kResultsColumnCount)
+        if (column < kResultsColumnCount) {
+            records.SetAside(column);
+            continue;
+        }
+        const QString disagree = AnswersDisagree(FindQuestionKind(row.question), row.correctAnswer,
+                                                 row.chosenAnswer, row.correct);
+        if (disagree.isEmpty())
             content.rows << row;
         else
-            records.SetAside(column);
+            records.SetAside(disagree);
     }
     content.error = records.Error();
     content.skipped = records.TakeSkipped();
@@ -129,6 +159,9 @@ bool CResultsRecords::Next() {
 }
 
 void CResultsRecords::SetAside(int column) {
-    m_skipped << SSkippedLine{m_csv.Line(),
-                              CResultsReader::NoValidValue(column, m_csv.Field(column))};
+    SetAside(CResultsReader::NoValidValue(column, m_csv.Field(column)));
+}
+
+void CResultsRecords::SetAside(const QString& reason) {
+    m_skipped << SSkippedLine{m_csv.Line(), reason};
 }

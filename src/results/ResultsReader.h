@@ -34,6 +34,10 @@ public:
 
     // Reads one cell of column into row; false when it holds no valid value of the column.
     static bool ReadCell(int column, QByteArrayView cell, SResultsRow& row);
+    // Why the answers of a row of question kind (an index) do not agree: each answer one of the
+    // kind's, and correct saying whether they are the same. Empty when they agree.
+    static QString AnswersDisagree(int kind, const QString& rightAnswer,
+                                   const QString& chosenAnswer, bool correct);
     static QString WrongLength(int fields);
     static QString CutInQuotes();
     // Why cell holds no valid value of column.
@@ -57,6 +61,7 @@ public:
     const CCsvStream& Row() const { return m_csv; }
     // Sets the row aside: column holds no valid value.
     void SetAside(int column);
+    void SetAside(const QString& reason);
 
     const QString& Error() const { return m_error; }
     QList<SSkippedLine> TakeSkipped() { return std::move(m_skipped); }

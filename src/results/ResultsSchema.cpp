@@ -5,6 +5,8 @@
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
+#include <cmath>
+
 namespace {
 
 // A text from a file is never taken with characters that hide what it is.
@@ -40,7 +42,7 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const QString& cell, SResultsRow& row) { return ReadTime(cell, row.time); }},
         {"trial", [](const SResultsRow& row) { return QString::number(row.trial); },
          [](const QString& cell, SResultsRow& row) {
-             return ReadNumber(cell, row.trial) && row.trial >= 0;
+             return ReadNumber(cell, row.trial) && row.trial >= 0 && row.trial < kTrialCount;
          }},
         {"trial_name", [](const SResultsRow& row) { return row.trialName; },
          [](const QString& cell, SResultsRow& row) {
@@ -64,7 +66,8 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const QString& cell, SResultsRow& row) {
              bool ok = false;
              row.responseSeconds = cell.toDouble(&ok);
-             return ok && row.responseSeconds >= 0.0;
+             return ok && std::isfinite(row.responseSeconds) && row.responseSeconds >= 0.0 &&
+                    row.responseSeconds < kLongestResponseSeconds;
          }},
     }};
     return kColumns;

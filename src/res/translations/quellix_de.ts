@@ -783,6 +783,14 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>cut off inside quotes</source>
         <translation>innerhalb von Anführungszeichen abgeschnitten</translation>
     </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 ist keine der Antworten auf %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct ist %1, aber die gewählte Antwort %2 und die richtige %3 sagen etwas anderes</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>

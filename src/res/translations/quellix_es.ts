@@ -783,6 +783,14 @@ Respuestas no escritas: %3.</translation>
         <source>cut off inside quotes</source>
         <translation>cortada dentro de comillas</translation>
     </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 no es ninguna de las respuestas a %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct es %1, pero la respuesta elegida %2 y la correcta %3 dicen otra cosa</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>

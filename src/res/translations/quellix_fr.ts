@@ -783,6 +783,14 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>cut off inside quotes</source>
         <translation>coupée à l’intérieur de guillemets</translation>
     </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 n’est aucune des réponses à %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct vaut %1, mais la réponse choisie %2 et la bonne réponse %3 disent autre chose</translation>
+    </message>
 </context>
 <context>
     <name>CResultsWriter</name>
