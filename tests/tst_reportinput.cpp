@@ -1,4 +1,5 @@
 #include "report/ClassReport.h"
+#include "report/FileNames.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
@@ -151,6 +152,27 @@ private slots:
                      QStringLiteral("sparse.csv is not a results file of Quellix")),
                  qPrintable(merge.Result().error));
         QVERIFY2(zeros.m_nRead <= 64 * 1024, qPrintable(QString::number(zeros.m_nRead)));
+    }
+
+    void shortestDistinctNames_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("base names differ")
+            << QStringList{"/s/4b/a.csv", "/s/4c/b.csv"} << QStringList{"a.csv", "b.csv"};
+        QTest::newRow("classes' folders")
+            << QStringList{"/s/4b/quellix.csv", "/s/4c/quellix.csv", "/s/week.csv"}
+            << QStringList{"4b/quellix.csv", "4c/quellix.csv", "week.csv"};
+        QTest::newRow("schools' folders")
+            << QStringList{"/s/4b/q.csv", "/t/4b/q.csv", "/t/4c/q.csv"}
+            << QStringList{"s/4b/q.csv", "t/4b/q.csv", "4c/q.csv"};
+        QTest::newRow("the same file twice")
+            << QStringList{"/s/4b/q.csv", "/s/4b/../4b/q.csv"} << QStringList{"q.csv", "q.csv"};
+    }
+
+    void shortestDistinctNames() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, names);
+        QCOMPARE(ShortestDistinctNames(paths), names);
     }
 
     void unknownTrialKept() {

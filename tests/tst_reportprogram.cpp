@@ -301,6 +301,33 @@ private slots:
             QStringList{QStringLiteral("report.out")});
     }
 
+    // Rows left out are told by the file's shortest path that no other file ends in, and a file
+    // name with a % and a digit keeps it.
+    void leftOutFilesToldApart() {
+        QTemporaryDir work;
+        const QByteArray cut = ReadAll(FixtureFiles().front()).left(400);
+        QStringList files;
+        for (const QString& name :
+             {QStringLiteral("4b/quellix.csv"), QStringLiteral("4c/quellix.csv"),
+              QStringLiteral("week%1.csv")}) {
+            QVERIFY(QDir(work.path()).mkpath(QFileInfo(work.filePath(name)).path()));
+            QFile file(work.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(cut);
+            files << work.filePath(name);
+        }
+        const QString html = work.filePath(QStringLiteral("r.html"));
+        const SRun run = Report(QStringList{QStringLiteral("--html"), html} + files);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString page = QString::fromUtf8(ReadAll(html));
+        const int line = int(cut.count('\n')) + 1;
+        for (const QString& name : {QStringLiteral("4b/quellix.csv"),
+                                    QStringLiteral("4c/quellix.csv"), QStringLiteral("week%1.csv")})
+            QVERIFY2(
+                page.contains(QStringLiteral("<li>%1, line %2: ").arg(name, QString::number(line))),
+                qPrintable(name));
+    }
+
     // Both outputs with no display, and nothing else written beside them.
     void writesBothAndNothingElse() {
         QTemporaryDir work;

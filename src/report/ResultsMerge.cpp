@@ -226,11 +226,11 @@ void CResultsMerge::Add(const QString& file, QIODevice& device) {
         m_merged.leftOut << SLeftOutLine{file, skipped.line, skipped.reason};
 }
 
-void CResultsMerge::AddFile(const QString& path) {
+void CResultsMerge::AddFile(const QString& path, const QString& shown) {
     QFile file;
     if (const QString reason = OpenRegularForReading(path, file); !reason.isEmpty()) {
         SetError(tr("%1 cannot be read: %2").arg(path, reason));
         return;
     }
-    Add(QFileInfo(path).fileName(), file);
+    Add(shown.isEmpty() ? QFileInfo(path).fileName() : shown, file);
 }

@@ -70,8 +70,9 @@ public:
     void Add(const QString& file, const SResultsContent& content);
     // Reads and adds a file as it streams from device.
     void Add(const QString& file, QIODevice& device);
-    // Reads and adds the file itself; one that cannot be read is an error too.
-    void AddFile(const QString& path);
+    // Reads and adds the file itself, shown by that name (its base name when empty); one that
+    // cannot be read is an error too.
+    void AddFile(const QString& path, const QString& shown = {});
 
     const SMergedResults& Result() const { return m_merged; }
     SMergedResults TakeResult() { return std::move(m_merged); }

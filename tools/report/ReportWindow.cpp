@@ -5,6 +5,8 @@
 #include "ReportWriters.h"
 #include "TrialPictures.h"
 
+#include "report/FileNames.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDragEnterEvent>
@@ -35,10 +37,11 @@ const QDate kNoDate(2000, 1, 1);
 void ReadAll(QPromise<SMergedResults>& promise, const QStringList& files) {
     promise.setProgressRange(0, static_cast<int>(files.size()));
     CResultsMerge merge;
+    const QStringList names = ShortestDistinctNames(files);
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (promise.isCanceled())
             return;
-        merge.AddFile(files.at(i));
+        merge.AddFile(files.at(i), names.at(i));
         promise.setProgressValue(static_cast<int>(i + 1));
     }
     promise.addResult(merge.TakeResult());

@@ -117,9 +117,8 @@ QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& 
             return QString();
         return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "
                               "alt=\"%3\">")
-            .arg(QString::fromLatin1(PngData(image).toBase64()))
-            .arg(kPicturePixels)
-            .arg(CReportTexts::TrialTitle(trial).toHtmlEscaped());
+            .arg(QString::fromLatin1(PngData(image).toBase64()), QString::number(kPicturePixels),
+                 CReportTexts::TrialTitle(trial).toHtmlEscaped());
     };
     const QString page =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
