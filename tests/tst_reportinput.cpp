@@ -118,6 +118,15 @@ private slots:
                            "class-a.csv:6 correct is 0, but the chosen answer 109° and the right "
                            "one 109° say otherwise"}
             << QString();
+        QTest::newRow("an answer repeated in a file is told")
+            << Files{kHeader + Row("Ann", 1) + Row("Ann", 2) + Row("Ann", 1)}
+            << QStringList{"Ann", "Ann"}
+            << QStringList{"class-a.csv:4 answer 1 again, as on line 2"} << QString();
+        QTest::newRow("an answer with other values in the same file")
+            << Files{kHeader + Row("Ann", 1) + Row("Ann", 1, 2)} << QStringList{"Ann"}
+            << QStringList{"class-a.csv:2 answer 1 is also on class-a.csv, line 3, with other "
+                           "values; the one given first counts"}
+            << QString();
         QTest::newRow("a foreign file is named, the others still count")
             << Files{ann, "name,score\r\nAnn,3\r\n"} << QStringList{"Ann", "Ann"} << QStringList{}
             << "class-b.csv is not a results file of Quellix";
@@ -173,6 +182,35 @@ private slots:
         QFETCH(QStringList, paths);
         QFETCH(QStringList, names);
         QCOMPARE(ShortestDistinctNames(paths), names);
+    }
+
+    // An answer with other values in two files: the one given first by its time counts, and the
+    // other is told with both places, whatever the order of the files.
+    void conflictTheSameEitherWay() {
+        const QByteArray a = kHeader + Row("Ann", 1, 1) + Row("Ann", 2);
+        // Given half a second earlier than a's, with another button.
+        const QByteArray b = kHeader + Row("Ann", 1, 2).replace("09:00:01.000", "09:00:00.500");
+        QStringList seen;
+        for (const bool aFirst : {true, false}) {
+            CResultsMerge merge;
+            for (const auto& [name, bytes] :
+                 aFirst ? QList{std::pair("a.csv", a), std::pair("b.csv", b)}
+                        : QList{std::pair("b.csv", b), std::pair("a.csv", a)}) {
+                QBuffer file;
+                file.setData(bytes);
+                file.open(QIODevice::ReadOnly);
+                merge.Add(QString::fromLatin1(name), file);
+            }
+            const SMergedResults& merged = merge.Result();
+            QCOMPARE(merged.answers.size(), 2);
+            const auto first = std::find_if(merged.answers.cbegin(), merged.answers.cend(),
+                                            [](const SMergedAnswer& x) { return x.answer == 1; });
+            seen << merged.texts.at(first->chosenAnswer) + u'|' + LeftOutTexts(merged).join(u'|');
+        }
+        QCOMPARE(seen.front(), seen.back());
+        QCOMPARE(seen.front(),
+                 QStringLiteral("120°|a.csv:2 answer 1 is also on b.csv, line 2, with "
+                                "other values; the one given first counts"));
     }
 
     void unknownTrialKept() {

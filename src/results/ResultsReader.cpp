@@ -121,9 +121,10 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
         }
         const QString disagree = AnswersDisagree(FindQuestionKind(row.question), row.correctAnswer,
                                                  row.chosenAnswer, row.correct);
-        if (disagree.isEmpty())
+        if (disagree.isEmpty()) {
             content.rows << row;
-        else
+            content.lines << records.Row().Line();
+        } else
             records.SetAside(disagree);
     }
     content.error = records.Error();

@@ -20,6 +20,7 @@ struct SSkippedLine {
 struct SResultsContent {
     QString error; // why the file is not a results file of Quellix; empty when it is one
     QList<SResultsRow> rows;
+    QList<int> lines; // of the rows, counting from 1
     QList<SSkippedLine> skipped;
 };
 

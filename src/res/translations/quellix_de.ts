@@ -764,6 +764,14 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>Antwort %1 noch einmal, wie in Zeile %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>Antwort %1 steht auch in %2, Zeile %3, mit anderen Werten; es zählt die zuerst gegebene</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>

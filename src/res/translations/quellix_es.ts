@@ -764,6 +764,14 @@ Respuestas no escritas: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>la respuesta %1 otra vez, como en la línea %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>la respuesta %1 también está en %2, línea %3, con otros valores; cuenta la dada primero</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>

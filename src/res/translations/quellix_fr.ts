@@ -764,6 +764,14 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>réponse %1 à nouveau, comme à la ligne %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>la réponse %1 figure aussi dans %2, ligne %3, avec d’autres valeurs&#xa0;; celle donnée en premier compte</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>
