@@ -218,6 +218,17 @@ private slots:
         }
     }
 
+    // Two machines that share a folder without its lock may each write the header: the second
+    // is no row, and no bad one.
+    void headerRepeated() {
+        const SResultsContent content =
+            CResultsReader::Read(kHeader + WrittenRow(QStringLiteral("Ann"), 1) + kHeader +
+                                 WrittenRow(QStringLiteral("Ben"), 1));
+        QVERIFY(content.error.isEmpty());
+        QCOMPARE(content.rows.size(), 2);
+        QVERIFY(content.skipped.isEmpty());
+    }
+
     void notAResultsFile_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("foreign");

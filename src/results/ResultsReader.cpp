@@ -148,6 +148,9 @@ bool CResultsRecords::Next() {
                 m_error = CResultsFile::ForeignReason();
             continue;
         }
+        // Two machines on a share that does not carry the lock may both write the header.
+        if (IsHeader(m_csv))
+            continue;
         if (m_csv.CutInQuotes()) {
             m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::CutInQuotes()};
             continue;

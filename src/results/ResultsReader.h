@@ -50,9 +50,9 @@ public:
 bool StartsResultsRow(QByteArrayView line);
 constexpr qsizetype kResultsRowStartBytes = 19;
 
-// Walks the records of a results file: blank lines pass unseen, the header is checked, and rows of
-// the wrong length, or cut off inside quotes, are set aside with their reason. A row cut off
-// inside quotes ends before the next line that begins a row.
+// Walks the records of a results file: blank lines and the header repeated pass unseen, the
+// header is checked, and rows of the wrong length, or cut off inside quotes, are set aside with
+// their reason. A row cut off inside quotes ends before the next line that begins a row.
 class CResultsRecords {
 public:
     explicit CResultsRecords(QIODevice& device);
