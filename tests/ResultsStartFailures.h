@@ -88,6 +88,13 @@ inline void AddResultsStartFailureRows(const QString& folder) {
     const QString cut = dir.filePath(QStringLiteral("cut.csv"));
     if (!WriteFile(cut, header + row + row.left(row.indexOf("Water")) + "\"Cis-1,2-dibro"))
         qFatal("cannot write %s", qPrintable(cut));
+    const QString latin = dir.filePath(QStringLiteral("windows-1252.csv"));
+    if (!WriteFile(latin, header + row + QByteArray(row).replace("Jo", "Zo\xEB M\xFCller")))
+        qFatal("cannot write %s", qPrintable(latin));
+    QTest::newRow("saved as Windows-1252")
+        << latin
+        << "its line 4 is not UTF-8: a spreadsheet may have saved it in another "
+           "character set";
     QTest::newRow("a row cut off inside quotes")
         << cut
         << "its last row, on line 4, ends inside quotes, and would hide the rows added "

@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("unknown question") << with(6, "colour") << "no valid value in question";
         QTest::newRow("correct is 2") << with(9, "2") << "no valid value in correct";
         QTest::newRow("negative time") << with(10, "-1.000") << "no valid value in response_s";
+        QTest::newRow("a name in Windows-1252")
+            << with(1, "Zo\xEB M\xFCller")
+            << "not UTF-8: a spreadsheet may have saved the file in another character set";
         QTest::newRow("endless time") << with(10, "inf") << "no valid value in response_s";
         QTest::newRow("time beyond a double's digits")
             << with(10, "1e308") << "no valid value in response_s";

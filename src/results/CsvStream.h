@@ -32,6 +32,10 @@ public:
     int FieldCount() const { return static_cast<int>(m_ends.size()); }
     // A field's bytes with its quotes taken off; valid until the next record.
     QByteArrayView Field(int index) const;
+    // The record's fields, with the commas between them and their quotes taken off.
+    QByteArrayView Text() const {
+        return QByteArrayView(m_text.data(), static_cast<qsizetype>(m_text.size()));
+    }
     // The record ended inside a quoted field: at the end of the text, or before a line that
     // begins a record.
     bool CutInQuotes() const { return m_cutInQuotes; }

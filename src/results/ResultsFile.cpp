@@ -50,16 +50,24 @@ private:
     qint64 m_nOffset = 0;
 };
 
-// The line of the file's last row when the file ends inside its quotes, read as the report
-// reads it; 0 when it does not.
-int LastRowCutInQuotes(IAppendSink& sink, qint64 size, QString& reason) {
+// What a file's rows, read as the report reads them, tell before rows are added: the line of the
+// first that is not UTF-8, and of the last when the file ends inside its quotes; 0 for none.
+struct SRowsRead {
+    int notUtf8 = 0;
+    int cutInQuotes = 0;
+};
+
+SRowsRead ReadRows(IAppendSink& sink, qint64 size, QString& reason) {
     CSinkDevice device(sink, size);
     CCsvStream csv(device, &StartsResultsRow, kResultsRowStartBytes);
-    int line = 0;
-    while (csv.Next())
-        line = csv.CutInQuotes() ? csv.Line() : 0;
+    SRowsRead read;
+    while (csv.Next()) {
+        read.cutInQuotes = csv.CutInQuotes() ? csv.Line() : 0;
+        if (read.notUtf8 == 0 && !csv.Text().isValidUtf8())
+            read.notUtf8 = csv.Line();
+    }
     reason = device.m_strReason;
-    return line;
+    return read;
 }
 
 // A row cut short is taken off again. Should even that fail, the piece stays a line of its own:
@@ -109,11 +117,17 @@ QString CResultsFile::CheckStart() {
         return ForeignReason();
     if (!reason.isEmpty() || start.m_eKind != SFileStart::EKind::kResults)
         return reason;
+    const SRowsRead rows = ReadRows(*m_pSink, size, reason);
+    // Rows in UTF-8 after rows in another character set would make a file that no one reads.
+    if (rows.notUtf8 > 0)
+        return tr("its line %1 is not UTF-8: a spreadsheet may have saved it in another "
+                  "character set")
+            .arg(rows.notUtf8);
     // A line break does not close the quote: the rows added after it would be read as its text.
-    if (const int line = LastRowCutInQuotes(*m_pSink, size, reason); line > 0)
+    if (rows.cutInQuotes > 0)
         return tr("its last row, on line %1, ends inside quotes, and would hide the rows added "
                   "after it")
-            .arg(line);
+            .arg(rows.cutInQuotes);
     return reason;
 }
 

@@ -78,6 +78,10 @@ QString CResultsReader::AnswersDisagree(int kind, const QString& rightAnswer,
     return {};
 }
 
+QString CResultsReader::NotUtf8() {
+    return tr("not UTF-8: a spreadsheet may have saved the file in another character set");
+}
+
 QString CResultsReader::CutInQuotes() {
     return tr("cut off inside quotes");
 }
@@ -153,6 +157,11 @@ bool CResultsRecords::Next() {
             continue;
         if (m_csv.CutInQuotes()) {
             m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::CutInQuotes()};
+            continue;
+        }
+        // Read as UTF-8, Windows-1252's Zoë would become another student.
+        if (!m_csv.Text().isValidUtf8()) {
+            m_skipped << SSkippedLine{m_csv.Line(), CResultsReader::NotUtf8()};
             continue;
         }
         if (m_csv.FieldCount() == kResultsColumnCount)

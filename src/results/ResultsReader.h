@@ -41,6 +41,7 @@ public:
                                    const QString& chosenAnswer, bool correct);
     static QString WrongLength(int fields);
     static QString CutInQuotes();
+    static QString NotUtf8();
     // Why cell holds no valid value of column.
     static QString NoValidValue(int column, QByteArrayView cell);
 };

@@ -753,6 +753,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
         <translation>ihre letzte Datenzeile, die in Zeile %1 beginnt, endet innerhalb von Anführungszeichen und würde die danach angefügten Zeilen verbergen</translation>
     </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>ihre Zeile %1 ist nicht UTF-8: Eine Tabellenkalkulation hat sie vielleicht in einem anderen Zeichensatz gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -798,6 +802,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
         <translation>correct ist %1, aber die gewählte Antwort %2 und die richtige %3 sagen etwas anderes</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>nicht UTF-8: Eine Tabellenkalkulation hat die Datei vielleicht in einem anderen Zeichensatz gespeichert</translation>
     </message>
 </context>
 <context>

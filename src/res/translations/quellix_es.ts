@@ -753,6 +753,10 @@ Respuestas no escritas: %3.</translation>
         <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
         <translation>su última fila, en la línea %1, termina dentro de comillas y ocultaría las filas añadidas después</translation>
     </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>su línea %1 no es UTF-8: puede que una hoja de cálculo lo haya guardado en otro juego de caracteres</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -798,6 +802,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
         <translation>correct es %1, pero la respuesta elegida %2 y la correcta %3 dicen otra cosa</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>no es UTF-8: puede que una hoja de cálculo haya guardado el archivo en otro juego de caracteres</translation>
     </message>
 </context>
 <context>

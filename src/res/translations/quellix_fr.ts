@@ -753,6 +753,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
         <translation>sa dernière ligne, à la ligne %1, se termine à l’intérieur de guillemets et masquerait les lignes ajoutées après elle</translation>
     </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>sa ligne %1 n’est pas en UTF-8&#xa0;: un tableur l’a peut-être enregistré dans un autre jeu de caractères</translation>
+    </message>
 </context>
 <context>
     <name>CResultsMerge</name>
@@ -798,6 +802,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
         <translation>correct vaut %1, mais la réponse choisie %2 et la bonne réponse %3 disent autre chose</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>pas en UTF-8&#xa0;: un tableur a peut-être enregistré le fichier dans un autre jeu de caractères</translation>
     </message>
 </context>
 <context>
