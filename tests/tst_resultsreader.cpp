@@ -232,6 +232,31 @@ private slots:
         QVERIFY(content.skipped.isEmpty());
     }
 
+    // As a spreadsheet set to a decimal comma saves the file: semicolons between the cells, a
+    // decimal comma in the response time, the header's names in quotes.
+    void semicolonsAndDecimalCommas() {
+        const QByteArray comma = kHeader + WrittenRow(QStringLiteral("Zoë Müller"), 1) +
+                                 WrittenRow(QStringLiteral("Doe, Jo"), 2);
+        QByteArray semicolon =
+            "\"" + ResultsColumnNames().join(QStringLiteral("\";\"")).toUtf8() + "\"\r\n";
+        for (const QByteArray& line : comma.split('\n').mid(1)) {
+            if (line.isEmpty())
+                continue;
+            QList<QByteArray> cells;
+            for (const QString& cell : ReadCsv(line + '\n').value(0))
+                cells << (cell.contains(u',') ? '"' + cell.toUtf8() + '"' : cell.toUtf8());
+            cells.last().replace('.', ',');
+            semicolon += cells.join(';') + "\r\n";
+        }
+        const SResultsContent original = CResultsReader::Read(comma);
+        const SResultsContent saved = CResultsReader::Read(semicolon);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        QVERIFY(saved.skipped.isEmpty());
+        QCOMPARE(saved.rows.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(ResultsRowCells(saved.rows.at(i)), ResultsRowCells(original.rows.at(i)));
+    }
+
     void notAResultsFile_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("foreign");

@@ -19,8 +19,10 @@ constexpr std::array<bool, 256> kSpecial = [] {
 
 } // namespace
 
-CCsvStream::CCsvStream(QIODevice& device, RecordStart startsRecord, qsizetype lookahead)
-    : m_device(device), m_startsRecord(startsRecord), m_lookahead(lookahead) {}
+CCsvStream::CCsvStream(QIODevice& device, RecordStart startsRecord, qsizetype lookahead,
+                       char separator)
+    : m_device(device), m_startsRecord(startsRecord), m_separator(separator),
+      m_lookahead(lookahead) {}
 
 bool CCsvStream::Refill() {
     // One block, filled again and again: a new one each time would be mapped and unmapped.
@@ -121,7 +123,7 @@ bool CCsvStream::Next() {
         // A run of fields up to a quote or a line's end is copied at once, commas and all.
         const char* stop = begin;
         for (; stop != end && !kSpecial[static_cast<unsigned char>(*stop)]; ++stop) {
-            if (*stop == ',')
+            if (*stop == m_separator)
                 m_ends.push_back(m_text.size() + static_cast<std::size_t>(stop - begin));
         }
         m_text.append(begin, stop);

@@ -31,15 +31,27 @@ bool IsHeader(const CCsvStream& csv) {
     return true;
 }
 
+// The header's separator: a comma, or a semicolon where a spreadsheet set to a decimal comma saved
+// the file.
+char HeaderSeparator(QIODevice& device) {
+    const QByteArray head = device.peek(kFileStartBytes);
+    const QByteArray first = ResultsColumns().front().name;
+    const qsizetype at = head.indexOf(first);
+    if (at < 0)
+        return ',';
+    const qsizetype after = at + first.size() + (head.mid(at + first.size(), 1) == "\"" ? 1 : 0);
+    return head.mid(after, 1) == ";" ? ';' : ',';
+}
+
 // A file is known for foreign by its first bytes, whatever its size: a 2 GB file of zeros is not
 // read to its end to find no header. A shorter file is all there, and its records tell.
-bool ForeignStart(QIODevice& device) {
+bool ForeignStart(QIODevice& device, char separator) {
     QByteArray head = device.peek(kFileStartBytes);
     if (head.size() < kFileStartBytes)
         return false;
     QBuffer buffer(&head);
     buffer.open(QIODevice::ReadOnly);
-    CCsvStream csv(buffer);
+    CCsvStream csv(buffer, nullptr, 0, separator);
     while (csv.Next()) {
         if (!IsBlank(csv))
             return !IsHeader(csv);
@@ -137,8 +149,8 @@ SResultsContent CResultsReader::Read(const QByteArray& bytes) {
 }
 
 CResultsRecords::CResultsRecords(QIODevice& device)
-    : m_csv(device, &StartsResultsRow, kResultsRowStartBytes) {
-    if (ForeignStart(device))
+    : m_csv(device, &StartsResultsRow, kResultsRowStartBytes, HeaderSeparator(device)) {
+    if (ForeignStart(device, m_csv.Separator()))
         m_error = CResultsFile::ForeignReason();
 }
 

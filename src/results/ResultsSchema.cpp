@@ -65,7 +65,9 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const SResultsRow& row) { return QString::number(row.responseSeconds, 'f', 3); },
          [](const QString& cell, SResultsRow& row) {
              bool ok = false;
-             row.responseSeconds = cell.toDouble(&ok);
+             // A spreadsheet set to a decimal comma saves 1.555 as 1,555.
+             row.responseSeconds =
+                 (cell.contains(u'.') ? cell : QString(cell).replace(u',', u'.')).toDouble(&ok);
              return ok && std::isfinite(row.responseSeconds) && row.responseSeconds >= 0.0 &&
                     row.responseSeconds < kLongestResponseSeconds;
          }},
