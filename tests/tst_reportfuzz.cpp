@@ -151,6 +151,10 @@ private slots:
             << real.left(real.indexOf("\"Cis-1,2-dibro") + 10) + "\r\n" + real.mid(header.size());
         QTest::newRow("a quote and line breaks before rows")
             << header + QByteArray("\"\n").repeated(1000) + real.mid(header.size());
+        QTest::newRow("header again, answers again with other values")
+            << real + header + QByteArray(real.mid(header.size())).replace(",0,", ",1,");
+        QTest::newRow("semicolons and decimal commas")
+            << QByteArray(real).replace(',', ';').replace(".", ",");
         QTest::newRow("huge numbers")
             << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
     }
