@@ -328,6 +328,47 @@ private slots:
                 qPrintable(name));
     }
 
+    // A folder that takes no new file: the report cannot be written beside the earlier one, so
+    // it is not written at all, and the earlier one stays. Root writes to any folder, so as root
+    // the report runs as nobody.
+    void readOnlyFolder_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("PDF") << "--pdf";
+        QTest::newRow("web page") << "--html";
+    }
+
+    void readOnlyFolder() {
+        QFETCH(QString, option);
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = QDir(folder).filePath(QStringLiteral("report.out"));
+        const QByteArray earlier("an earlier report\n");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        file.close();
+        QStringList command{QStringLiteral(QUELLIX_REPORT_PATH), option, target,
+                            FixtureFiles().front()};
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            QVERIFY(::chown(QFile::encodeName(target).constData(), kNobody, kNobody) == 0);
+            QVERIFY(QFile::setPermissions(work.path(), QFile::permissions(work.path()) |
+                                                           QFile::ExeOther | QFile::ReadOther));
+            command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups")} +
+                      command;
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        const QString program = ::geteuid() == 0 ? QStringLiteral("setpriv") : command.takeFirst();
+        const SRun run = Run(program, command);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target + QStringLiteral(" cannot be written: ")),
+                 qPrintable(run.err));
+        QCOMPARE(ReadAll(target), earlier);
+    }
+
     // Both outputs with no display, and nothing else written beside them.
     void writesBothAndNothingElse() {
         QTemporaryDir work;
