@@ -76,4 +76,27 @@ inline void AddResultsStartFailureRows(const QString& folder) {
             qFatal("cannot write %s", qPrintable(path));
         QTest::newRow(file.name) << path << foreign;
     }
+
+    // A row cut off inside quotes: the next row would be read as the rest of its text. A quote
+    // opened and closed again, across a line break, is whole.
+    const QByteArray header = QByteArrayLiteral(
+        "session,student,answer,time,trial,trial_name,question,correct_answer,chosen_answer,"
+        "correct,response_s\r\n");
+    const QByteArray row = QByteArrayLiteral(
+        "2026-03-02T09:00:00.000+01:00,\"Doe,\r\nJo\",1,2026-03-02T09:00:05.000+01:00,83,"
+        "Water Angle,angle,109°,120°,0,1.500\r\n");
+    const QString cut = dir.filePath(QStringLiteral("cut.csv"));
+    if (!WriteFile(cut, header + row + row.left(row.indexOf("Water")) + "\"Cis-1,2-dibro"))
+        qFatal("cannot write %s", qPrintable(cut));
+    const QString latin = dir.filePath(QStringLiteral("windows-1252.csv"));
+    if (!WriteFile(latin, header + row + QByteArray(row).replace("Jo", "Zo\xEB M\xFCller")))
+        qFatal("cannot write %s", qPrintable(latin));
+    QTest::newRow("saved as Windows-1252")
+        << latin
+        << "its line 4 is not UTF-8: a spreadsheet may have saved it in another "
+           "character set";
+    QTest::newRow("a row cut off inside quotes")
+        << cut
+        << "its last row, on line 4, ends inside quotes, and would hide the rows added "
+           "after it";
 }

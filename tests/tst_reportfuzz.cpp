@@ -22,10 +22,25 @@ QByteArray Fixture(const QString& name) {
 }
 
 // Bytes that matter to CSV and to the cells: quotes, separators, line ends, the apostrophe and
-// the formula signs, a byte-order mark, a NUL, and bytes that are not UTF-8.
-const QByteArray kSpecials[] = {
-    "\"",   ",",    "\r", "\n", "\r\n", "'", "=", ";", "-", "\xEF\xBB\xBF", QByteArray(1, '\0'),
-    "\xFF", "\xC3", "9",  "."};
+// the formula signs, a byte-order mark, a NUL, bytes that are not UTF-8, and the hidden characters
+// a name must not hold (a right-to-left override, a zero-width space).
+const QByteArray kSpecials[] = {"\"",
+                                ",",
+                                "\r",
+                                "\n",
+                                "\r\n",
+                                "'",
+                                "=",
+                                ";",
+                                "-",
+                                "\xEF\xBB\xBF",
+                                QByteArray(1, '\0'),
+                                "\xFF",
+                                "\xC3",
+                                "9",
+                                ".",
+                                "\xE2\x80\xAE",
+                                "\xE2\x80\x8B"};
 
 QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
     const int steps = 1 + random.bounded(8);
@@ -132,6 +147,14 @@ private slots:
         QTest::newRow("1 MB field") << header + QByteArray(1 << 20, 'x') + ",\r\n";
         QTest::newRow("1 MB quoted field left open") << header + '"' + QByteArray(1 << 20, ',');
         QTest::newRow("only line ends") << QByteArray(100000, '\n');
+        QTest::newRow("row cut off inside quotes, then rows")
+            << real.left(real.indexOf("\"Cis-1,2-dibro") + 10) + "\r\n" + real.mid(header.size());
+        QTest::newRow("a quote and line breaks before rows")
+            << header + QByteArray("\"\n").repeated(1000) + real.mid(header.size());
+        QTest::newRow("header again, answers again with other values")
+            << real + header + QByteArray(real.mid(header.size())).replace(",0,", ",1,");
+        QTest::newRow("semicolons and decimal commas")
+            << QByteArray(real).replace(',', ';').replace(".", ",");
         QTest::newRow("huge numbers")
             << header + real.mid(header.size()).replace(",1,", ",99999999999999999999,");
     }

@@ -2,11 +2,19 @@
 
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsSchema.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // quellix-report as a teacher runs it, with no display, on two files that the real quellix wrote
 // (tests/report/: four students in three languages, trials 1, 40 and 83).
@@ -58,6 +66,54 @@ SClassReport FixtureReport() {
     return BuildClassReport(merge.Result(), {});
 }
 
+// Headless chromium's options; its sandbox does not start as root.
+QStringList ChromiumOptions() {
+    QStringList options{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--allow-file-access-from-files"),
+                        QStringLiteral("--virtual-time-budget=10000")};
+    if (geteuid() == 0)
+        options << QStringLiteral("--no-sandbox");
+    return options;
+}
+
+// Names a student could type to take over the teacher's page, or to pass for someone else.
+QStringList HostileNames() {
+    return {QStringLiteral("<script>document.title='PWNED'</script>"),
+            QStringLiteral("</title><script>document.title='PWNED'</script>"),
+            QStringLiteral("Tom &amp; &lt;b&gt;Jerry&#x41;"),
+            QStringLiteral("\"><img src=x onerror=\"document.title='PWNED'\">"),
+            QStringLiteral("O'Brien \"Bo\"")};
+}
+
+// 10 kB of a name, which takes pages of the PDF's table.
+const QString kLongName = QStringLiteral("Long ").repeated(2048).trimmed();
+
+// The names as a script's array; no "</script>" in them ends the frame's own script.
+QString NamesScript(const QStringList& names) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson())
+        .replace(u'<', QStringLiteral("\\u003c"));
+}
+
+const QString kOverridden = QStringLiteral("Eve\u202Eevil");
+
+// Ten answers of each name.
+QByteArray FileOf(const QStringList& names) {
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone(3600));
+    QByteArray bytes = CsvLine(ResultsColumnNames());
+    for (const QString& name : names) {
+        const QString session = IsoTimeWithOffset(start.addSecs(60 * names.indexOf(name)));
+        for (int answer = 1; answer <= 10; ++answer)
+            bytes += CsvLine(ResultsRowCells(
+                MakeResultsRow(session, name, answer, start.addSecs(answer), 83, answer % 4, 1.5)));
+    }
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestReportProgram : public QObject {
@@ -73,6 +129,13 @@ private slots:
         QFile foreign(Path(QStringLiteral("marks.csv")));
         QVERIFY(foreign.open(QIODevice::WriteOnly));
         foreign.write("name,score\r\nAnn,3\r\n");
+        foreign.close();
+        // Not results files, each of which once cost the report memory or hung it.
+        QVERIFY(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.csv"))).constData(), 0666) ==
+                0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.csv"))));
+        QFile sparse(Path(QStringLiteral("sparse.csv")));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(2LL << 30));
     }
 
     void usage_data() {
@@ -102,6 +165,18 @@ private slots:
             << "marks.csv is not a results file of Quellix";
         QTest::newRow("missing file")
             << QStringList{"--pdf", pdf, Path(QStringLiteral("gone.csv"))} << 2 << "gone.csv";
+        QTest::newRow("a FIFO") << QStringList{"--pdf", pdf, Path(QStringLiteral("fifo.csv"))} << 2
+                                << "it is a named pipe (FIFO), not a regular file";
+        QTest::newRow("a symlink to /dev/zero")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("zero.csv"))} << 2
+            << "it is a device, not a regular file";
+        QTest::newRow("a sparse file of 2 GB")
+            << QStringList{"--pdf", pdf, Path(QStringLiteral("sparse.csv"))} << 2
+            << "sparse.csv is not a results file of Quellix";
+        QTest::newRow("empty PDF name")
+            << QStringList{"--pdf", "", a} << 2 << "--pdf needs a file name.";
+        QTest::newRow("empty web page name")
+            << QStringList{"--html=", a} << 2 << "--html needs a file name.";
     }
 
     void usage() {
@@ -112,6 +187,186 @@ private slots:
         QCOMPARE(run.status, status);
         QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.pdf"))));
+    }
+
+    // A name whose bytes are not UTF-8 would be written as another name.
+    void outputNameNotUtf8() {
+        QTemporaryDir work;
+        const SRun run =
+            Run(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" --pdf \"$(printf 'J\\xf6rg.pdf')\" \"$1\""),
+                 QStringLiteral(QUELLIX_REPORT_PATH), FixtureFiles().front()},
+                {}, work.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("is not valid in the system's character encoding")),
+            qPrintable(run.err));
+        QVERIFY(QDir(work.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // An output that is one of the files read is refused before any is read: the class's
+    // results stay, however the file is named.
+    void outputIsAnInput_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output"); // how the input is named as the output
+        QTest::newRow("PDF, same name") << "--pdf"
+                                        << "class.csv";
+        QTest::newRow("web page, same name") << "--html"
+                                             << "class.csv";
+        QTest::newRow("through a symlink") << "--pdf"
+                                           << "link.csv";
+        QTest::newRow("a hard link") << "--html"
+                                     << "hard.csv";
+        QTest::newRow("another path") << "--pdf"
+                                      << "./sub/../class.csv";
+    }
+
+    void outputIsAnInput() {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QTemporaryDir work;
+        const QString input = work.filePath(QStringLiteral("class.csv"));
+        QVERIFY(QFile::copy(FixtureFiles().front(), input));
+        QVERIFY(QFile::link(input, work.filePath(QStringLiteral("link.csv"))));
+        QVERIFY(::link(QFile::encodeName(input).constData(),
+                       QFile::encodeName(work.filePath(QStringLiteral("hard.csv"))).constData()) ==
+                0);
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("sub")));
+        const QByteArray before = ReadAll(input);
+        const SRun run = Report({option, output, FixtureFiles().back(), input}, {}, work.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("is also read as a results file")),
+                 qPrintable(run.err));
+        QCOMPARE(ReadAll(input), before);
+    }
+
+    // Refused before it is read: a foreign file named as both is not read to find it foreign.
+    void outputIsAForeignInput() {
+        const QString marks = Path(QStringLiteral("marks.csv"));
+        const SRun run = Report({QStringLiteral("--pdf"), marks, marks});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("is also read as a results file")),
+                 qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("is not a results file")));
+    }
+
+    // A write that fails is exit 1 with the reason, and an earlier report stays as it was: a
+    // device that is always full, and a file size limit that the report does not fit (a full
+    // disk as the program sees it).
+    void writeFails_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PDF on a full device") << "--pdf" << true << "No space left on device";
+        QTest::newRow("web page on a full device") << "--html" << true << "No space left on device";
+        QTest::newRow("PDF beyond the size limit") << "--pdf" << false << "File too large";
+        QTest::newRow("web page beyond the size limit") << "--html" << false << "File too large";
+    }
+
+    void writeFails() {
+        QFETCH(QString, option);
+        QFETCH(bool, device);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        QString target = work.filePath(QStringLiteral("report.out"));
+        const QByteArray earlier("an earlier report\n");
+        if (device) {
+            // A full device of the test's own where it may make one: were it ever replaced by a
+            // file, the machine's /dev/full is not. Without the right to make one, the machine's
+            // is used, and its folder cannot take a file beside it.
+            if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+                target = QStringLiteral("/dev/full");
+        } else {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        const SRun run =
+            Run(QStringLiteral("bash"),
+                QStringList{QStringLiteral("-c"),
+                            QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$@\"")
+                                .arg(device ? QStringLiteral("unlimited") : QStringLiteral("8")),
+                            QStringLiteral("bash"), QStringLiteral(QUELLIX_REPORT_PATH), option,
+                            target} +
+                    FixtureFiles());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target + QStringLiteral(" cannot be written: ")) &&
+                     run.err.contains(reason),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo(target).isFile() || ReadAll(target) == earlier);
+        QCOMPARE(
+            QDir(work.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("report.out")});
+    }
+
+    // Rows left out are told by the file's shortest path that no other file ends in, and a file
+    // name with a % and a digit keeps it.
+    void leftOutFilesToldApart() {
+        QTemporaryDir work;
+        const QByteArray cut = ReadAll(FixtureFiles().front()).left(400);
+        QStringList files;
+        for (const QString& name :
+             {QStringLiteral("4b/quellix.csv"), QStringLiteral("4c/quellix.csv"),
+              QStringLiteral("week%1.csv")}) {
+            QVERIFY(QDir(work.path()).mkpath(QFileInfo(work.filePath(name)).path()));
+            QFile file(work.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(cut);
+            files << work.filePath(name);
+        }
+        const QString html = work.filePath(QStringLiteral("r.html"));
+        const SRun run = Report(QStringList{QStringLiteral("--html"), html} + files);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString page = QString::fromUtf8(ReadAll(html));
+        const int line = int(cut.count('\n')) + 1;
+        for (const QString& name : {QStringLiteral("4b/quellix.csv"),
+                                    QStringLiteral("4c/quellix.csv"), QStringLiteral("week%1.csv")})
+            QVERIFY2(
+                page.contains(QStringLiteral("<li>%1, line %2: ").arg(name, QString::number(line))),
+                qPrintable(name));
+    }
+
+    // A folder that takes no new file: the report cannot be written beside the earlier one, so
+    // it is not written at all, and the earlier one stays. Root writes to any folder, so as root
+    // the report runs as nobody.
+    void readOnlyFolder_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("PDF") << "--pdf";
+        QTest::newRow("web page") << "--html";
+    }
+
+    void readOnlyFolder() {
+        QFETCH(QString, option);
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = QDir(folder).filePath(QStringLiteral("report.out"));
+        const QByteArray earlier("an earlier report\n");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        file.close();
+        QStringList command{QStringLiteral(QUELLIX_REPORT_PATH), option, target,
+                            FixtureFiles().front()};
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            QVERIFY(::chown(QFile::encodeName(target).constData(), kNobody, kNobody) == 0);
+            QVERIFY(QFile::setPermissions(work.path(), QFile::permissions(work.path()) |
+                                                           QFile::ExeOther | QFile::ReadOther));
+            command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups")} +
+                      command;
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        const QString program = ::geteuid() == 0 ? QStringLiteral("setpriv") : command.takeFirst();
+        const SRun run = Run(program, command);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target + QStringLiteral(" cannot be written: ")),
+                 qPrintable(run.err));
+        QCOMPARE(ReadAll(target), earlier);
     }
 
     // Both outputs with no display, and nothing else written beside them.
@@ -225,10 +480,7 @@ document.getElementById('r').onload = function () {
 };
 </script></body></html>)");
         file.close();
-        const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                 QStringLiteral("--disable-gpu"),
-                                 QStringLiteral("--allow-file-access-from-files"),
-                                 QStringLiteral("--virtual-time-budget=10000")};
+        const QStringList common = ChromiumOptions();
         const SRun dom = Run(chromium, common + QStringList{QStringLiteral("--dump-dom"),
                                                             QUrl::fromLocalFile(frame).toString()});
         QCOMPARE(dom.status, 0);
@@ -264,6 +516,88 @@ document.getElementById('r').onload = function () {
         }
         QVERIFY(red > 100);
         QVERIFY(grey > 1000);
+    }
+
+    // Every name is text on the page, in the tables and in the charts' titles; none runs. The
+    // page in chromium is read by a frame of the test's own, the PDF by pdftotext.
+    void hostileNames() {
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (tools/setup.sh installs it)");
+        const QString csv = Path(QStringLiteral("hostile.csv"));
+        const QString longCsv = Path(QStringLiteral("long.csv"));
+        for (const auto& [path, names] : {std::pair(csv, HostileNames() << kOverridden),
+                                          std::pair(longCsv, QStringList{kLongName})}) {
+            QFile input(path);
+            QVERIFY(input.open(QIODevice::WriteOnly));
+            input.write(FileOf(names));
+        }
+        const QString html = Path(QStringLiteral("hostile.html"));
+        const QString pdf = Path(QStringLiteral("hostile.pdf"));
+        const QString longPdf = Path(QStringLiteral("long.pdf"));
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--html"), html, csv, longCsv},
+              QStringList{QStringLiteral("--pdf"), pdf, csv},
+              QStringList{QStringLiteral("--pdf"), longPdf, longCsv}}) {
+            const SRun run = Report(arguments);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+        }
+
+        const QString visible = QStringLiteral("Eve⟨U+202E⟩evil");
+        const QStringList names = HostileNames() << kLongName;
+        QFile frame(Path(QStringLiteral("hostile-frame.html")));
+        QVERIFY(frame.open(QIODevice::WriteOnly));
+        frame.write(QStringLiteral(R"(<!DOCTYPE html><html><body>
+<iframe id="r" src="hostile.html" style="width:900px;height:900px"></iframe>
+<pre id="out">waiting</pre>
+<script>
+var names = %1;
+document.getElementById('r').onload = function () {
+  var d = this.contentDocument;
+  var text = d.body.textContent;
+  var titles = Array.from(d.querySelectorAll('svg title')).map(function (t) { return t.textContent; });
+  document.getElementById('out').textContent = 'title=' + d.title +
+    ' scripts=' + d.querySelectorAll('script').length +
+    ' handlers=' + d.querySelectorAll('[onerror]').length +
+    ' text=' + names.map(function (n) { return text.indexOf(n) >= 0 ? 1 : 0; }).join('') +
+    ' svg=' + names.map(function (n) { return titles.indexOf(n) >= 0 ? 1 : 0; }).join('') +
+    ' override=' + (text.indexOf('\u202e') >= 0 ? 1 : 0) + (text.indexOf('%2') >= 0 ? 1 : 0);
+};
+</script></body></html>)")
+                        .arg(NamesScript(names), visible)
+                        .toUtf8());
+        frame.close();
+        const SRun dom =
+            Run(chromium, ChromiumOptions() << QStringLiteral("--dump-dom")
+                                            << QUrl::fromLocalFile(frame.fileName()).toString());
+        QCOMPARE(dom.status, 0);
+        const QString all(names.size(), u'1');
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("title=(.*) scripts=(\\d+) handlers=(\\d+) "
+                                              "text=(\\d+) svg=(\\d+) override=(\\d+)"))
+                .match(dom.out);
+        QVERIFY2(found.hasMatch(), qPrintable(dom.out.left(1500)));
+        QCOMPARE(found.captured(1), CReportTexts::Title());
+        QCOMPARE(found.captured(2), QStringLiteral("0"));
+        QCOMPARE(found.captured(3), QStringLiteral("0"));
+        QCOMPARE(found.captured(4), all);
+        QCOMPARE(found.captured(5), all);
+        // The overridden name is left out, and shown with the override written out.
+        QCOMPARE(found.captured(6), QStringLiteral("01"));
+
+        // In the order drawn, so that a cell's lines come one after the other.
+        const SRun text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QCOMPARE(text.status, 0);
+        // Narrow cells break names anywhere: they are compared without their white space.
+        const QRegularExpression space(QStringLiteral("\\s"));
+        const QString letters = QString(text.out).remove(space);
+        for (const QString& name : HostileNames())
+            QVERIFY2(letters.contains(QString(name).remove(space)), qPrintable(name));
+        QVERIFY(letters.contains(visible));
+        QVERIFY(!letters.contains(QChar(0x202E)));
+        const SRun longText = Run(QStringLiteral("pdftotext"), {longPdf, QStringLiteral("-")});
+        QCOMPARE(longText.out.count(QStringLiteral("Long")), 2048);
     }
 };
 

@@ -35,7 +35,7 @@ QList<SResultsRow> ClassRows() {
 }
 
 SMergedResults Merged(const QList<SResultsRow>& rows) {
-    SResultsContent content{{}, rows, {}};
+    SResultsContent content{{}, rows, {}, {}};
     for (int line : {7, 9, 12})
         content.skipped << SSkippedLine{line, QStringLiteral("why")};
     CResultsMerge merge;

@@ -87,14 +87,47 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("name,score\r\n");
         file.close();
+        const QString growing = m_dir.filePath(QStringLiteral("lesson.csv"));
+        QFile::remove(growing);
+        QVERIFY(QFile::copy(FixtureFiles().front(), growing));
+        QFile::setPermissions(growing, QFile::ReadOwner | QFile::WriteOwner);
         CReportWindow window;
         QStringList shown;
         window.m_fnShowError = [&shown](const QString& message) { shown << message; };
-        window.OpenFiles(FixtureFiles() << foreign);
+        window.OpenFiles(QStringList{growing, FixtureFiles().back(), foreign});
         QVERIFY(WaitShown(window));
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.front().startsWith(QStringLiteral("marks.csv is not a results file")));
+        QVERIFY2(window.ReadError().startsWith(QStringLiteral("marks.csv is not a results file")),
+                 qPrintable(window.ReadError()));
         QCOMPARE(Rows(window, CReportWindow::kStudents), 4); // the others still count
+        // The lesson goes on: each change is read, and the mistake stays a line, not a box.
+        for (int change = 0; change < 3; ++change) {
+            QFile file(growing);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("\r\n");
+            file.close();
+            QVERIFY(WaitShown(window));
+        }
+        QVERIFY(shown.isEmpty());
+        QVERIFY(window.ReadError().startsWith(QStringLiteral("marks.csv is not a results file")));
+    }
+
+    // The drill's file removed and made anew: the window reads it again when it is back.
+    void followsAFileThatComesBack() {
+        const QString path = m_dir.filePath(QStringLiteral("back.csv"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(FixtureFiles().front(), path));
+        CReportWindow window;
+        window.OpenFiles({path});
+        QVERIFY(WaitShown(window));
+        const int answers = window.Report().overview.accuracy.answers;
+        QVERIFY(answers > 0);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(WaitShown(window));
+        QVERIFY(window.ReadError().contains(QStringLiteral("back.csv cannot be read")));
+        QVERIFY(QFile::copy(FixtureFiles().front(), path));
+        QVERIFY(WaitShown(window));
+        QCOMPARE(window.Report().overview.accuracy.answers, answers);
+        QVERIFY(window.ReadError().isEmpty());
     }
 
     // A lesson going on: the file grows and the window shows the new answers.

@@ -1,12 +1,12 @@
 // The results file on disk: its header, its rows, failures at the start and in the middle of a
 // drill, and several programs appending to one file at once.
 
-#include "results/CsvReader.h"
 #include "ResultsStartFailures.h"
+#include "results/CsvReader.h"
 
+#include "TrialIndex.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
-#include "TrialIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +159,12 @@ private slots:
         QTest::newRow("with a header and a row")
             << true << header + "x,,1,t,0,a,angle,90°,90°,1,1.000\r\n"
             << 1;
+        // As LibreOffice saves it: every name in quotes.
+        QTest::newRow("with a header a spreadsheet quoted")
+            << true
+            << "\"" + CResultsFile::Columns().join(QStringLiteral("\",\"")).toUtf8() +
+                   "\"\r\nx,,1,t,0,a,angle,90°,90°,1,1.000\r\n"
+            << 0;
     }
 
     void headerOnlyOnANewFile() {

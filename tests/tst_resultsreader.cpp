@@ -125,6 +125,27 @@ private slots:
         QTest::newRow("unknown question") << with(6, "colour") << "no valid value in question";
         QTest::newRow("correct is 2") << with(9, "2") << "no valid value in correct";
         QTest::newRow("negative time") << with(10, "-1.000") << "no valid value in response_s";
+        QTest::newRow("a name in Windows-1252")
+            << with(1, "Zo\xEB M\xFCller")
+            << "not UTF-8: a spreadsheet may have saved the file in another character set";
+        QTest::newRow("endless time") << with(10, "inf") << "no valid value in response_s";
+        QTest::newRow("time beyond a double's digits")
+            << with(10, "1e308") << "no valid value in response_s";
+        QTest::newRow("a day to answer") << with(10, "86400.000") << "no valid value in response_s";
+        QTest::newRow("trial beyond the table") << with(4, "9999") << "no valid value in trial";
+        QTest::newRow("chosen answer of no button")
+            << with(8, "banana") << "chosen_answer banana is none of the answers to angle";
+        QTest::newRow("right answer of another kind")
+            << with(7, "sp3") << "correct_answer sp3 is none of the answers to angle";
+        QTest::newRow("correct against the answers")
+            << with(9, "1")
+            << "correct is 1, but the chosen answer 120° and the right one 109° say otherwise";
+        QTest::newRow("right-to-left override in a name")
+            << with(1, "Ann\xE2\x80\xAEnnA") << "hidden characters in student: Ann⟨U+202E⟩nnA";
+        QTest::newRow("zero-width space in a name")
+            << with(1, "An\xE2\x80\x8Bn") << "hidden characters in student: An⟨U+200B⟩n";
+        QTest::newRow("joiner in an answer") << with(8, "120\xE2\x80\x8D\xC2\xB0")
+                                             << "hidden characters in chosen_answer: 120⟨U+200D⟩°";
     }
 
     // A bad line is skipped with its line number and reason; the lines around it still count.
@@ -140,6 +161,100 @@ private slots:
         QCOMPARE(content.skipped.size(), 1);
         QCOMPARE(content.skipped.front().line, 3);
         QCOMPARE(content.skipped.front().reason, reason);
+    }
+
+    // A row cut off inside quotes, then rows the drill added after a line break: the cut row is
+    // left out and every row after it is read, wherever the blocks of the file end.
+    void rowCutInQuotes_data() {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<int>("line"); // of the cut row
+        const QByteArray row = WrittenRow(QStringLiteral("Ann"), 2);
+        QTest::newRow("in the trial name")
+            << row.left(row.indexOf("Water")) + "\"Cis-1,2-dibro" << 3;
+        QTest::newRow("in a name with a line break")
+            << QByteArray("2026-03-02T09:15:00.000+01:00,\"Doe,\r\nJ") << 3;
+        QTest::newRow("a quote alone") << QByteArray("\"") << 3;
+    }
+
+    void rowCutInQuotes() {
+        QFETCH(QByteArray, cut);
+        QFETCH(int, line);
+        const QByteArray before = kHeader + WrittenRow(QStringLiteral("Ann"), 1);
+        QByteArray after;
+        for (int answer = 3; answer <= 10; ++answer)
+            after += WrittenRow(QStringLiteral("Cis-1,2 \"Jo\""), answer);
+        const SResultsContent content = CResultsReader::Read(before + cut + "\r\n" + after);
+        QVERIFY(content.error.isEmpty());
+        QCOMPARE(content.rows.size(), 9);
+        QCOMPARE(content.rows.back().answer, 10);
+        QCOMPARE(content.skipped.size(), 1);
+        QCOMPARE(content.skipped.front().line, line);
+        QCOMPARE(content.skipped.front().reason, QStringLiteral("cut off inside quotes"));
+        // At the end of the file, the cut row is left out too, even with fields enough.
+        const QByteArray whole = WrittenRow(QStringLiteral("Ann"), 2);
+        const SResultsContent atEnd =
+            CResultsReader::Read(before + whole.left(whole.lastIndexOf(',') + 1) + "\"1.5");
+        QCOMPARE(atEnd.rows.size(), 1);
+        QCOMPARE(atEnd.skipped.size(), 1);
+        QCOMPARE(atEnd.skipped.front().reason, QStringLiteral("cut off inside quotes"));
+    }
+
+    // The line after the cut row begins at every place around the end of the reader's first
+    // block (256 KiB), so that it is seen across two blocks.
+    void rowCutInQuotesAcrossBlocks() {
+        const QByteArray row = WrittenRow(QStringLiteral("Ann"), 1);
+        const QByteArray cut = row.left(row.indexOf("Water")) + "\"Cis";
+        const QByteArray next = WrittenRow(QStringLiteral("Ben"), 1);
+        const qsizetype block = 256 * 1024;
+        for (qsizetype shift = 0; shift < 48; ++shift) {
+            QByteArray text = kHeader;
+            // Blank lines to move the cut row, then the cut row, its line break and the next row.
+            const qsizetype lead = block - 24 + shift - kHeader.size() - cut.size() - 2;
+            text += QByteArray(lead, '\n') + cut + "\r\n" + next;
+            const SResultsContent content = CResultsReader::Read(text);
+            if (content.rows.size() != 1 || content.skipped.size() != 1)
+                QFAIL(qPrintable(QStringLiteral("shift %1: %2 rows, %3 left out")
+                                     .arg(shift)
+                                     .arg(content.rows.size())
+                                     .arg(content.skipped.size())));
+            QCOMPARE(content.rows.front().student, QStringLiteral("Ben"));
+        }
+    }
+
+    // Two machines that share a folder without its lock may each write the header: the second
+    // is no row, and no bad one.
+    void headerRepeated() {
+        const SResultsContent content =
+            CResultsReader::Read(kHeader + WrittenRow(QStringLiteral("Ann"), 1) + kHeader +
+                                 WrittenRow(QStringLiteral("Ben"), 1));
+        QVERIFY(content.error.isEmpty());
+        QCOMPARE(content.rows.size(), 2);
+        QVERIFY(content.skipped.isEmpty());
+    }
+
+    // As a spreadsheet set to a decimal comma saves the file: semicolons between the cells, a
+    // decimal comma in the response time, the header's names in quotes.
+    void semicolonsAndDecimalCommas() {
+        const QByteArray comma = kHeader + WrittenRow(QStringLiteral("Zoë Müller"), 1) +
+                                 WrittenRow(QStringLiteral("Doe, Jo"), 2);
+        QByteArray semicolon =
+            "\"" + ResultsColumnNames().join(QStringLiteral("\";\"")).toUtf8() + "\"\r\n";
+        for (const QByteArray& line : comma.split('\n').mid(1)) {
+            if (line.isEmpty())
+                continue;
+            QList<QByteArray> cells;
+            for (const QString& cell : ReadCsv(line + '\n').value(0))
+                cells << (cell.contains(u',') ? '"' + cell.toUtf8() + '"' : cell.toUtf8());
+            cells.last().replace('.', ',');
+            semicolon += cells.join(';') + "\r\n";
+        }
+        const SResultsContent original = CResultsReader::Read(comma);
+        const SResultsContent saved = CResultsReader::Read(semicolon);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        QVERIFY(saved.skipped.isEmpty());
+        QCOMPARE(saved.rows.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(ResultsRowCells(saved.rows.at(i)), ResultsRowCells(original.rows.at(i)));
     }
 
     void notAResultsFile_data() {

@@ -221,6 +221,14 @@ SArguments DecodeArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+QString LossyFileName(const QStringList& lossy, const QString& name, const QString& value) {
+    if (!lossy.contains(value) && !lossy.contains(QStringLiteral("--%1=%2").arg(name, value)))
+        return {};
+    return CCommandLine::tr("The file name given with --%1, %2, is not valid in the system's "
+                            "character encoding.")
+        .arg(name, value);
+}
+
 QStringList WithoutQtOptions(const QStringList& arguments) {
     QStringList own;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -276,11 +284,9 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (m_parser.values(name).size() > 1)
             return Mistake(tr("--%1 is given more than once.").arg(name));
         const QString value = m_parser.value(name);
-        const QString asGiven = QStringLiteral("--%1=%2").arg(name, value);
-        if (option.fileName && (lossy.contains(value) || lossy.contains(asGiven)))
-            return Mistake(tr("The file name given with --%1, %2, is not valid in the system's "
-                              "character encoding.")
-                               .arg(name, value));
+        if (const QString error = option.fileName ? LossyFileName(lossy, name, value) : QString();
+            !error.isEmpty())
+            return Mistake(error);
         if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);
     }

@@ -29,14 +29,16 @@ bool Separated(QByteArrayView text, std::initializer_list<std::pair<qsizetype, c
     return true;
 }
 
-// +HH:MM within the offsets any clock uses, or Z.
-bool QuickOffset(QByteArrayView text) {
+// +HH:MM within the offsets any clock uses, or Z; minutes: east of UTC.
+bool QuickOffset(QByteArrayView text, int& minutesEast) {
+    minutesEast = 0;
     if (text == "Z")
         return true;
     if (text.size() != 6 || (text.at(0) != '+' && text.at(0) != '-') || text.at(3) != ':')
         return false;
     const int hours = Digits(text, 1, 2);
     const int minutes = Digits(text, 4, 2);
+    minutesEast = (text.at(0) == '-' ? -1 : 1) * (hours * 60 + minutes);
     return hours >= 0 && minutes >= 0 && minutes < 60 &&
            (hours < 14 || (hours == 14 && minutes == 0));
 }
@@ -70,7 +72,7 @@ bool QuickSeconds(QByteArrayView cell, double& value) {
     return true;
 }
 
-bool QuickTime(QByteArrayView cell) {
+bool QuickTime(QByteArrayView cell, qint64& msecs) {
     // 2026-03-02T09:15:00, then .250 or not, then the offset.
     constexpr qsizetype kSeconds = 19;
     if (cell.size() < kSeconds + 1 ||
@@ -86,12 +88,19 @@ bool QuickTime(QByteArrayView cell) {
         hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     qsizetype offset = kSeconds;
+    int millis = 0;
     if (cell.at(offset) == '.') {
-        if (cell.size() < offset + 4 || Digits(cell, offset + 1, 3) < 0)
+        if (cell.size() < offset + 4 || (millis = Digits(cell, offset + 1, 3)) < 0)
             return false;
         offset += 4;
     }
-    return QuickOffset(cell.sliced(offset));
+    int minutesEast = 0;
+    if (!QuickOffset(cell.sliced(offset), minutesEast))
+        return false;
+    constexpr qint64 kUnixDay = 2440588; // the Julian day of 1970-01-01
+    const qint64 days = QDate(year, month, day).toJulianDay() - kUnixDay;
+    msecs = ((days * 24 + hour) * 60 + minute - minutesEast) * 60000LL + second * 1000LL + millis;
+    return true;
 }
 
 size_t qHash(const CCellCache::SBytes& key, size_t seed) {

@@ -12,7 +12,8 @@
 // for anything else, which the schema's own reader then decides on.
 bool QuickCount(QByteArrayView cell, int& value);      // 1 to 999999999, digits alone
 bool QuickSeconds(QByteArrayView cell, double& value); // digits, a point, digits
-bool QuickTime(QByteArrayView cell); // e.g. 2026-03-02T09:15:00.250+01:00 or Z, a valid time
+// e.g. 2026-03-02T09:15:00.250+01:00 or Z, a valid time; msecs: since 1970 in UTC
+bool QuickTime(QByteArrayView cell, qint64& msecs);
 
 // What the cells of a column were read as, by their bytes: the texts of a million rows are a few
 // thousand, read once each.

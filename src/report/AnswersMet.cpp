@@ -2,27 +2,26 @@
 
 namespace {
 
-constexpr int kFreeBits = 1024;
+constexpr int kFreeSlots = 1024;
 
 } // namespace
 
-bool CAnswersMet::Insert(int sitting, int answer) {
+int CAnswersMet::Insert(int sitting, int answer, int index) {
     if (m_sittings.size() <= static_cast<std::size_t>(sitting))
         m_sittings.resize(static_cast<std::size_t>(sitting) + 1);
     SSitting& met = m_sittings[static_cast<std::size_t>(sitting)];
-    const auto word = static_cast<std::size_t>(answer) / 64;
-    if (word >= met.bits.size() && answer < kFreeBits + 4 * met.count)
-        met.bits.resize(word + 1);
-    if (word < met.bits.size()) {
-        const quint64 bit = quint64(1) << (answer % 64);
-        if (met.bits[word] & bit)
-            return false;
-        met.bits[word] |= bit;
+    const auto slot = static_cast<std::size_t>(answer);
+    if (slot >= met.places.size() && answer < kFreeSlots + 4 * met.count)
+        met.places.resize(slot + 1, -1);
+    if (slot < met.places.size()) {
+        if (met.places[slot] >= 0)
+            return met.places[slot];
+        met.places[slot] = index;
     } else {
-        if (met.others.contains(answer))
-            return false;
-        met.others.insert(answer);
+        if (const auto found = met.others.constFind(answer); found != met.others.cend())
+            return *found;
+        met.others.insert(answer, index);
     }
     ++met.count;
-    return true;
+    return -1;
 }

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <tuple>
+
 // A line of a file that the report leaves out, and why.
 struct SLeftOutLine {
     QString file;
@@ -41,6 +44,9 @@ struct SMergedAnswer {
     int chosenAnswer = 0;
     qint8 kind = 0; // the question kind
     bool correct = false;
+    qint64 time = 0; // when it was given, in msecs since 1970
+    int file = 0;    // where it was read: the file, as the merge numbers them, and its line
+    int line = 0;
 };
 
 // The answers of several results files, each answer once.
@@ -58,7 +64,10 @@ struct SMergedResults {
 };
 
 // Merges results files one at a time. An answer is known by its session, student and answer
-// number: the same answer in a copy of a file, or in a file and its backup, counts once.
+// number: the same answer in a copy of a file, or in a file and its backup, counts once. One
+// given twice in a file, or with other values in another, is left out at one of its places with
+// the other named: of two that differ, the one given first by its time counts, whatever the order
+// of the files.
 class CResultsMerge {
     Q_DECLARE_TR_FUNCTIONS(CResultsMerge)
 
@@ -67,8 +76,9 @@ public:
     void Add(const QString& file, const SResultsContent& content);
     // Reads and adds a file as it streams from device.
     void Add(const QString& file, QIODevice& device);
-    // Reads and adds the file itself; one that cannot be read is an error too.
-    void AddFile(const QString& path);
+    // Reads and adds the file itself, shown by that name (its base name when empty); one that
+    // cannot be read is an error too.
+    void AddFile(const QString& path, const QString& shown = {});
 
     const SMergedResults& Result() const { return m_merged; }
     SMergedResults TakeResult() { return std::move(m_merged); }
@@ -76,6 +86,11 @@ public:
 private:
     void SetError(const QString& error);
     void AddAnswer(int session, int student, SMergedAnswer answer);
+    // Of two answers that differ, whether first was given before second; by their values when
+    // their times are the same, so that the order of the files does not decide.
+    bool GivenBefore(const SMergedAnswer& first, const SMergedAnswer& second) const;
+    // The answer already met as other; it stays, or answer takes its place.
+    void MeetAgain(SMergedAnswer& other, const SMergedAnswer& answer);
     int Session(const QString& text);
     int Student(const QString& text);
     int Text(const QString& text);
@@ -83,15 +98,20 @@ private:
     int Kept(int role, const SResultsRow& row);
     // Reads a row's cells into m_values; false with the first column that holds no valid value.
     bool ReadRow(const CCsvStream& record, int& invalid);
+    // CResultsReader::AnswersDisagree for the answers' texts.
+    const QString& AnswersDisagree(int kind, int rightAnswer, int chosenAnswer, bool correct);
 
     SMergedResults m_merged;
+    QStringList m_fileNames; // every file read, the foreign ones too
     QHash<QString, int> m_sessions;
     QHash<QString, int> m_students;
     QHash<QString, int> m_texts;
     QHash<quint64, int> m_sittings;
     std::pair<quint64, int> m_lastSitting{~quint64(0), 0};
+    std::map<std::tuple<int, int, int, bool>, QString> m_agreement;
     CAnswersMet m_met;
     CCellCaches m_cells;
     std::array<int, kResultsColumnCount> m_values{};
+    qint64 m_time = 0;
     SResultsRow m_row;
 };

@@ -33,14 +33,6 @@ const SFileType kNotRegular[] = {
     {S_IFDIR, QT_TRANSLATE_NOOP("CAppendFile", "it is a folder, not a regular file")},
 };
 
-QString NotRegularReason(mode_t mode) {
-    for (const SFileType& type : kNotRegular) {
-        if ((mode & S_IFMT) == type.type)
-            return CAppendFile::tr(type.reason);
-    }
-    return CAppendFile::tr("it is not a regular file");
-}
-
 // The folder of a path, byte for byte as the command line gave it.
 QByteArray Folder(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -95,6 +87,14 @@ qint64 WriteAll(int fd, const QByteArray& bytes, int& error) {
 }
 
 } // namespace
+
+QString NotRegularReason(mode_t mode) {
+    for (const SFileType& type : kNotRegular) {
+        if ((mode & S_IFMT) == type.type)
+            return CAppendFile::tr(type.reason);
+    }
+    return CAppendFile::tr("it is not a regular file");
+}
 
 CAppendFile::CAppendFile(const QString& path) : m_path(QFile::encodeName(path)) {}
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <sys/types.h>
+
 // A file that several programs add rows to, each under the same exclusive lock. Failures come
 // back as the reason, empty on success. Tests put in one that fails on demand.
 class IAppendSink {
@@ -28,6 +30,9 @@ public:
     // Brings what was written to the disk.
     virtual QString Sync() = 0;
 };
+
+// Why a file of this mode (from stat()) is not a regular file.
+QString NotRegularReason(mode_t mode);
 
 // A file opened with O_APPEND, locked with flock() by every Quellix that writes to it.
 class CAppendFile : public IAppendSink {

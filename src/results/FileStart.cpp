@@ -1,5 +1,7 @@
 #include "FileStart.h"
 
+#include "CsvReader.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,7 +33,8 @@ SFileStart ClassifyFileStart(const QByteArray& head, qint64 size, const QByteArr
     if (whole && (Blank(body) || cutShort))
         return {SFileStart::EKind::kNew, mark};
     const QByteArray header = headerLine.trimmed();
-    if (FirstLine(body) == header)
+    // A spreadsheet may save the header with its names in quotes.
+    if (ReadCsv(FirstLine(body)).value(0) == ReadCsv(header).value(0))
         return {SFileStart::EKind::kResults, 0};
     return {SFileStart::EKind::kForeign, 0};
 }

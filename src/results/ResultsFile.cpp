@@ -1,9 +1,14 @@
 #include "ResultsFile.h"
 
+#include "CsvStream.h"
 #include "FileStart.h"
 #include "ResultsCsv.h"
+#include "ResultsReader.h"
+
+#include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +23,51 @@ SFileStart ReadStart(IAppendSink& sink, qint64& size, QString& reason) {
         return {};
     const QByteArray head = sink.Read(0, std::min(size, kFileStartBytes), reason);
     return ClassifyFileStart(head, size, Header());
+}
+
+// The sink's bytes as a device to read from its start.
+class CSinkDevice : public QIODevice {
+public:
+    CSinkDevice(IAppendSink& sink, qint64 size) : m_sink(sink), m_size(size) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    QString m_strReason;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const QByteArray bytes =
+            m_sink.Read(m_nOffset, std::min(maxSize, m_size - m_nOffset), m_strReason);
+        std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        m_nOffset += bytes.size();
+        return m_strReason.isEmpty() ? bytes.size() : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    IAppendSink& m_sink;
+    qint64 m_size;
+    qint64 m_nOffset = 0;
+};
+
+// What a file's rows, read as the report reads them, tell before rows are added: the line of the
+// first that is not UTF-8, and of the last when the file ends inside its quotes; 0 for none.
+struct SRowsRead {
+    int notUtf8 = 0;
+    int cutInQuotes = 0;
+};
+
+SRowsRead ReadRows(IAppendSink& sink, qint64 size, QString& reason) {
+    CSinkDevice device(sink, size);
+    CCsvStream csv(device, &StartsResultsRow, kResultsRowStartBytes);
+    SRowsRead read;
+    while (csv.Next()) {
+        read.cutInQuotes = csv.CutInQuotes() ? csv.Line() : 0;
+        if (read.notUtf8 == 0 && !csv.Text().isValidUtf8())
+            read.notUtf8 = csv.Line();
+    }
+    reason = device.m_strReason;
+    return read;
 }
 
 // A row cut short is taken off again. Should even that fail, the piece stays a line of its own:
@@ -65,6 +115,19 @@ QString CResultsFile::CheckStart() {
     const SFileStart start = ReadStart(*m_pSink, size, reason);
     if (reason.isEmpty() && start.m_eKind == SFileStart::EKind::kForeign)
         return ForeignReason();
+    if (!reason.isEmpty() || start.m_eKind != SFileStart::EKind::kResults)
+        return reason;
+    const SRowsRead rows = ReadRows(*m_pSink, size, reason);
+    // Rows in UTF-8 after rows in another character set would make a file that no one reads.
+    if (rows.notUtf8 > 0)
+        return tr("its line %1 is not UTF-8: a spreadsheet may have saved it in another "
+                  "character set")
+            .arg(rows.notUtf8);
+    // A line break does not close the quote: the rows added after it would be read as its text.
+    if (rows.cutInQuotes > 0)
+        return tr("its last row, on line %1, ends inside quotes, and would hide the rows added "
+                  "after it")
+            .arg(rows.cutInQuotes);
     return reason;
 }
 

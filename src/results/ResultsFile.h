@@ -31,8 +31,8 @@ public:
 
     const QString& Path() const { return m_strPath; }
 
-    // Opens the file at start and checks that it is new or a results file; false with the
-    // reason. Writes nothing and waits for no lock.
+    // Opens the file at start and checks that it is new, or a results file whose last row is not
+    // cut off inside quotes; false with the reason. Writes nothing and waits for no lock.
     bool Open(QString& reason);
     // Keeps the row of the answer given at time to trial (0 to 84) with the button chosen
     // (0 to 3); the next Flush writes it.

@@ -1,13 +1,18 @@
 #include "ResultsSchema.h"
 
+#include "VisibleText.h"
+
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
+#include <cmath>
+
 namespace {
 
+// A text from a file is never taken with characters that hide what it is.
 bool ReadText(const QString& cell, QString& value) {
     value = cell;
-    return true;
+    return !HoldsHiddenCharacters(cell);
 }
 
 bool ReadNumber(const QString& cell, int& value) {
@@ -37,7 +42,7 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const QString& cell, SResultsRow& row) { return ReadTime(cell, row.time); }},
         {"trial", [](const SResultsRow& row) { return QString::number(row.trial); },
          [](const QString& cell, SResultsRow& row) {
-             return ReadNumber(cell, row.trial) && row.trial >= 0;
+             return ReadNumber(cell, row.trial) && row.trial >= 0 && row.trial < kTrialCount;
          }},
         {"trial_name", [](const SResultsRow& row) { return row.trialName; },
          [](const QString& cell, SResultsRow& row) {
@@ -60,8 +65,11 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const SResultsRow& row) { return QString::number(row.responseSeconds, 'f', 3); },
          [](const QString& cell, SResultsRow& row) {
              bool ok = false;
-             row.responseSeconds = cell.toDouble(&ok);
-             return ok && row.responseSeconds >= 0.0;
+             // A spreadsheet set to a decimal comma saves 1.555 as 1,555.
+             row.responseSeconds =
+                 (cell.contains(u'.') ? cell : QString(cell).replace(u',', u'.')).toDouble(&ok);
+             return ok && std::isfinite(row.responseSeconds) && row.responseSeconds >= 0.0 &&
+                    row.responseSeconds < kLongestResponseSeconds;
          }},
     }};
     return kColumns;

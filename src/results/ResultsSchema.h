@@ -31,6 +31,9 @@ struct SResultsColumn {
 
 constexpr int kResultsColumnCount = 11;
 
+// A response takes less than a day: longer, or not finite, is no time a drill measured.
+constexpr double kLongestResponseSeconds = 24 * 60 * 60;
+
 // The columns in their order in the file; the writer and the reader both follow this table.
 const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns();
 QStringList ResultsColumnNames();

@@ -102,7 +102,8 @@ QString ChartSvg(const SBarChart& chart) {
     const QSize size = chart.Size().toSize();
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
-    generator.setTitle(chart.title);
+    // The generator writes its title into the markup as it is.
+    generator.setTitle(chart.title.toHtmlEscaped());
     {
         QPainter painter(&generator);
         DrawBarChart(painter, QRectF(QPointF(), chart.Size()), chart);

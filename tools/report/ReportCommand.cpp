@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include "common/Language.h"
+#include "drill/CommandLine.h"
 
 #include <QCommandLineParser>
 
@@ -79,7 +80,7 @@ QString TakeDate(const QString& text, const QString& name, QDate& date) {
 
 } // namespace
 
-SReportCommand CReportCommandLine::Parse(const QStringList& arguments) {
+SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QStringList& lossy) {
     SParser p;
     SReportCommand command;
     const auto fail = [&command](const QString& error) {
@@ -98,6 +99,14 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments) {
     for (int i = 0; i < kOptionCount; ++i) {
         const QString error = Single(p.parser, p.options.at(i), values[i]);
         if (!error.isEmpty())
+            return fail(error);
+    }
+    for (const int output : {kPdf, kHtml}) {
+        const QCommandLineOption& option = p.options.at(output);
+        const QString name = option.names().front();
+        if (p.parser.isSet(option) && values[output].isEmpty())
+            return fail(tr("--%1 needs a file name.").arg(name));
+        if (const QString error = LossyFileName(lossy, name, values[output]); !error.isEmpty())
             return fail(error);
     }
     command.pdf = values[kPdf];

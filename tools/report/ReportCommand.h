@@ -26,8 +26,9 @@ class CReportCommandLine {
     Q_DECLARE_TR_FUNCTIONS(CReportCommandLine)
 
 public:
-    // arguments: with the program name first, as QCoreApplication::arguments() has them.
-    static SReportCommand Parse(const QStringList& arguments);
+    // arguments: with the program name first, as QCoreApplication::arguments() has them; lossy:
+    // those whose bytes the text does not give back (see DecodeArguments).
+    static SReportCommand Parse(const QStringList& arguments, const QStringList& lossy = {});
     // The --language value as given, even when the rest is wrong, for the language of the texts.
     static QString RequestedLanguage(const QStringList& arguments);
     static QString Usage();

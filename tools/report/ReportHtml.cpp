@@ -140,9 +140,9 @@ QString Hardest(const SClassReport& report, const SReportMedia& media) {
                     .arg(Esc(T::Question(trial.question)),
                          Esc(CReportTexts::tr("Right answer: %1").arg(trial.correctAnswer)),
                          Esc(CReportTexts::tr("%1 right of %2 answers, median %3")
-                                 .arg(T::Percent(trial.accuracy.Percent()))
-                                 .arg(trial.accuracy.answers)
-                                 .arg(T::Seconds(trial.accuracy.medianSeconds))));
+                                 .arg(T::Percent(trial.accuracy.Percent()),
+                                      QString::number(trial.accuracy.answers),
+                                      T::Seconds(trial.accuracy.medianSeconds))));
         for (const SAnswerShare& share : trial.shares)
             html += QStringLiteral("<li>%1</li>\n").arg(Esc(T::Share(share)));
         html += QStringLiteral("</ul></td></tr></table>\n");

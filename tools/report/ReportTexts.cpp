@@ -63,7 +63,8 @@ QString CReportTexts::Seconds(double seconds) {
 
 QString CReportTexts::Change(double points) {
     const int rounded = qRound(points);
-    return tr("%1%2 points").arg(rounded > 0 ? QStringLiteral("+") : QString()).arg(rounded);
+    return tr("%1%2 points")
+        .arg(rounded > 0 ? QStringLiteral("+") : QString(), QString::number(rounded));
 }
 
 QString CReportTexts::Date(const QDate& date) {
@@ -79,10 +80,11 @@ QString CReportTexts::DateRange(const SReportOverview& overview) {
 }
 
 QString CReportTexts::Share(const SAnswerShare& share) {
-    const QString text = tr("%1 % chose %2").arg(share.percent).arg(share.answer);
+    const QString text = tr("%1 % chose %2").arg(QString::number(share.percent), share.answer);
     return share.correct ? tr("%1 (right)").arg(text) : text;
 }
 
 QString CReportTexts::LeftOut(const SLeftOutLine& line) {
-    return tr("%1, line %2: %3").arg(line.file).arg(line.line).arg(line.reason);
+    // At once: a file named week%1.csv keeps its name.
+    return tr("%1, line %2: %3").arg(line.file, QString::number(line.line), line.reason);
 }

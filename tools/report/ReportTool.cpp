@@ -1,6 +1,7 @@
 #include "ReportTool.h"
 
 #include "common/BuildInfo.h"
+#include "report/FileNames.h"
 
 int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextStream& err) {
     switch (command.action) {
@@ -20,9 +21,16 @@ int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextSt
 }
 
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
+    if (const QString error =
+            CReportWriters::OutputReadAlso({command.pdf, command.html}, command.files);
+        !error.isEmpty()) {
+        err << "quellix-report: " << error << "\n";
+        return kReportUsageError;
+    }
     CResultsMerge merge;
-    for (const QString& file : command.files)
-        merge.AddFile(file);
+    const QStringList names = ShortestDistinctNames(command.files);
+    for (qsizetype i = 0; i < command.files.size(); ++i)
+        merge.AddFile(command.files.at(i), names.at(i));
     if (!merge.Result().error.isEmpty()) {
         err << "quellix-report: " << merge.Result().error << "\n";
         return kReportUsageError;

@@ -13,5 +13,6 @@ constexpr int kReportUsageError = 2;
 int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextStream& err);
 
 // Reads the files and writes the report where the command asks, with no window; complaints go
-// to err. A file that is not a results file is a mistake of usage.
+// to err. A file that is not a results file, or an output that is one of the files read, is a
+// mistake of usage.
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err);

@@ -5,6 +5,8 @@
 #include "ReportWriters.h"
 #include "TrialPictures.h"
 
+#include "report/FileNames.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDragEnterEvent>
@@ -35,10 +37,11 @@ const QDate kNoDate(2000, 1, 1);
 void ReadAll(QPromise<SMergedResults>& promise, const QStringList& files) {
     promise.setProgressRange(0, static_cast<int>(files.size()));
     CResultsMerge merge;
+    const QStringList names = ShortestDistinctNames(files);
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (promise.isCanceled())
             return;
-        merge.AddFile(files.at(i));
+        merge.AddFile(files.at(i), names.at(i));
         promise.setProgressValue(static_cast<int>(i + 1));
     }
     promise.addResult(merge.TakeResult());
@@ -100,6 +103,8 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     layout->addWidget(tabs);
     setCentralWidget(central);
 
+    m_readError = new QLabel(this);
+    statusBar()->addWidget(m_readError, 1);
     m_progress = new QProgressBar(this);
     m_progress->hide();
     statusBar()->addPermanentWidget(m_progress);
@@ -117,6 +122,8 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     m_changeDelay.setInterval(kChangeDelayMs);
     connect(&m_changeDelay, &QTimer::timeout, this, &CReportWindow::ReadFiles);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_changeDelay,
+            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changeDelay,
             qOverload<>(&QTimer::start));
     ShowReport();
     resize(900, 600);
@@ -165,9 +172,12 @@ SReportFilter CReportWindow::Filter() const {
 
 void CReportWindow::OpenFiles(const QStringList& files) {
     for (const QString& file : files) {
-        const QString path = QFileInfo(file).absoluteFilePath();
-        if (!m_files.contains(path))
-            m_files << path;
+        const QFileInfo info(file);
+        if (!m_files.contains(info.absoluteFilePath()))
+            m_files << info.absoluteFilePath();
+        // Its folder tells when a file that went is back, which the file's own watch cannot.
+        if (!m_watcher.directories().contains(info.absolutePath()))
+            m_watcher.addPath(info.absolutePath());
     }
     ReadFiles();
 }
@@ -208,8 +218,12 @@ void CReportWindow::OnRead() {
         m_student->setCurrentIndex(index < 0 ? 0 : index);
     }
     ShowReport();
-    if (!m_merged.error.isEmpty())
-        m_fnShowError(m_merged.error);
+    // In the status bar, not a box: a lesson's changes would stack one box after another.
+    m_readError->setText(m_merged.error);
+}
+
+QString CReportWindow::ReadError() const {
+    return m_readError->text();
 }
 
 void CReportWindow::ShowReport() {

@@ -20,7 +20,8 @@ class QProgressBar;
 class QTableView;
 
 // The class report as a window: its sections as sortable tables, the filters as controls. The
-// files are read in a worker thread, and again when one of them changes.
+// files are read in a worker thread, and again when one of them changes, or their folder does:
+// a file removed and made anew, or unreadable for a while, is followed still.
 class CReportWindow : public QMainWindow {
     Q_OBJECT
 
@@ -36,8 +37,10 @@ public:
     const SClassReport& Report() const { return m_report; }
     bool IsReading() const { return m_reading.isRunning(); }
 
-    // Shows a mistake; a message box unless a test puts something else in.
+    // Shows a mistake of an export; a message box unless a test puts something else in.
     std::function<void(const QString&)> m_fnShowError;
+    // Why a file was not read, at the last reading; the status bar shows it.
+    QString ReadError() const;
 
     enum ETable { kOverview, kStudents, kKinds, kMolecules, kHardest, kLeftOut, kTableCount };
     QTableView* Table(ETable table) const { return m_views.at(table); }
@@ -76,5 +79,6 @@ private:
     QDateEdit* m_since = nullptr;
     QDateEdit* m_until = nullptr;
     QLabel* m_leftOutCount = nullptr;
+    QLabel* m_readError = nullptr;
     QProgressBar* m_progress = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,10 @@ public:
                              const TrialPicture& picture);
     static QString WritePdf(const QString& path, const SClassReport& report,
                             const TrialPicture& picture);
+
+    // The mistake when one of the outputs is one of the inputs, the same file by device and
+    // inode, symlinks followed; empty when none is.
+    static QString OutputReadAlso(const QStringList& outputs, const QStringList& inputs);
 
     // The page as one self-contained HTML file: charts as inline SVG, pictures as data.
     static QByteArray Html(const SClassReport& report, const TrialPicture& picture);

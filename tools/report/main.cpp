@@ -12,13 +12,13 @@
 int main(int argc, char* argv[]) {
     const SArguments given = DecodeArguments(argc, argv);
     const QStringList arguments = WithoutQtOptions(given.m_texts);
-    const SReportCommand firstLook = CReportCommandLine::Parse(arguments);
+    const SReportCommand firstLook = CReportCommandLine::Parse(arguments, given.m_lossy);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (firstLook.action != SReportCommand::EAction::kRun) {
         QCoreApplication application(argc, argv);
         InstallLanguage(CReportCommandLine::RequestedLanguage(arguments));
-        return ReportCommandAnswer(CReportCommandLine::Parse(arguments), out, err);
+        return ReportCommandAnswer(CReportCommandLine::Parse(arguments, given.m_lossy), out, err);
     }
     // Writing files needs no screen: without one, Qt's offscreen platform stands in.
     if (firstLook.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InstallLanguage(firstLook.language);
     const SReportCommand command =
-        CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()));
+        CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);
     if (command.Headless())
         return WriteReports(command, &ReportTrialPicture, err);
     CReportWindow window(command.filter);

@@ -466,6 +466,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>No results file is given.</source>
         <translation>Keine Ergebnisdatei angegeben.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -746,12 +750,24 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 wird auch als Ergebnisdatei gelesen; der Bericht würde sie ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>ihre erste Zeile ist nicht die Kopfzeile einer Quellix-Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>ihre letzte Datenzeile, die in Zeile %1 beginnt, endet innerhalb von Anführungszeichen und würde die danach angefügten Zeilen verbergen</translation>
+    </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>ihre Zeile %1 ist nicht UTF-8: Eine Tabellenkalkulation hat sie vielleicht in einem anderen Zeichensatz gespeichert</translation>
     </message>
 </context>
 <context>
@@ -764,6 +780,14 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>Antwort %1 noch einmal, wie in Zeile %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>Antwort %1 steht auch in %2, Zeile %3, mit anderen Werten; es zählt die zuerst gegebene</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>
@@ -774,6 +798,26 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>kein gültiger Wert in %1</translation>
+    </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>verborgene Zeichen in %1: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>innerhalb von Anführungszeichen abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 ist keine der Antworten auf %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct ist %1, aber die gewählte Antwort %2 und die richtige %3 sagen etwas anderes</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>nicht UTF-8: Eine Tabellenkalkulation hat die Datei vielleicht in einem anderen Zeichensatz gespeichert</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,10 @@ Respuestas no escritas: %3.</translation>
         <source>No results file is given.</source>
         <translation>No se ha indicado ningún archivo de resultados.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -746,12 +750,24 @@ Respuestas no escritas: %3.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 también se lee como archivo de resultados; el informe lo sustituiría.</translation>
+    </message>
 </context>
 <context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>su primera línea no es la cabecera de un archivo de resultados de Quellix</translation>
+    </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>su última fila, en la línea %1, termina dentro de comillas y ocultaría las filas añadidas después</translation>
+    </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>su línea %1 no es UTF-8: puede que una hoja de cálculo lo haya guardado en otro juego de caracteres</translation>
     </message>
 </context>
 <context>
@@ -764,6 +780,14 @@ Respuestas no escritas: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>la respuesta %1 otra vez, como en la línea %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>la respuesta %1 también está en %2, línea %3, con otros valores; cuenta la dada primero</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>
@@ -774,6 +798,26 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>ningún valor válido en %1</translation>
+    </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>caracteres ocultos en %1: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>cortada dentro de comillas</translation>
+    </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 no es ninguna de las respuestas a %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct es %1, pero la respuesta elegida %2 y la correcta %3 dicen otra cosa</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>no es UTF-8: puede que una hoja de cálculo haya guardado el archivo en otro juego de caracteres</translation>
     </message>
 </context>
 <context>

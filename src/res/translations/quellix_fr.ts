@@ -466,6 +466,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>No results file is given.</source>
         <translation>Aucun fichier de résultats n’est donné.</translation>
     </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -746,12 +750,24 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is also read as a results file; the report would replace it.</source>
+        <translation>%1 est aussi lu comme fichier de résultats&#xa0;; le rapport le remplacerait.</translation>
+    </message>
 </context>
 <context>
     <name>CResultsFile</name>
     <message>
         <source>its first line is not the header of a Quellix results file</source>
         <translation>sa première ligne n’est pas l’en-tête d’un fichier de résultats Quellix</translation>
+    </message>
+    <message>
+        <source>its last row, on line %1, ends inside quotes, and would hide the rows added after it</source>
+        <translation>sa dernière ligne, à la ligne %1, se termine à l’intérieur de guillemets et masquerait les lignes ajoutées après elle</translation>
+    </message>
+    <message>
+        <source>its line %1 is not UTF-8: a spreadsheet may have saved it in another character set</source>
+        <translation>sa ligne %1 n’est pas en UTF-8&#xa0;: un tableur l’a peut-être enregistré dans un autre jeu de caractères</translation>
     </message>
 </context>
 <context>
@@ -764,6 +780,14 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>answer %1 again, as on line %2</source>
+        <translation>réponse %1 à nouveau, comme à la ligne %2</translation>
+    </message>
+    <message>
+        <source>answer %1 is also on %2, line %3, with other values; the one given first counts</source>
+        <translation>la réponse %1 figure aussi dans %2, ligne %3, avec d’autres valeurs&#xa0;; celle donnée en premier compte</translation>
+    </message>
 </context>
 <context>
     <name>CResultsReader</name>
@@ -774,6 +798,26 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>no valid value in %1</source>
         <translation>aucune valeur valide dans %1</translation>
+    </message>
+    <message>
+        <source>hidden characters in %1: %2</source>
+        <translation>caractères cachés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cut off inside quotes</source>
+        <translation>coupée à l’intérieur de guillemets</translation>
+    </message>
+    <message>
+        <source>%1 %2 is none of the answers to %3</source>
+        <translation>%1 %2 n’est aucune des réponses à %3</translation>
+    </message>
+    <message>
+        <source>correct is %1, but the chosen answer %2 and the right one %3 say otherwise</source>
+        <translation>correct vaut %1, mais la réponse choisie %2 et la bonne réponse %3 disent autre chose</translation>
+    </message>
+    <message>
+        <source>not UTF-8: a spreadsheet may have saved the file in another character set</source>
+        <translation>pas en UTF-8&#xa0;: un tableur a peut-être enregistré le fichier dans un autre jeu de caractères</translation>
     </message>
 </context>
 <context>
