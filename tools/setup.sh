@@ -17,6 +17,7 @@ quellix_packages=(
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     tesseract-ocr tesseract-ocr-deu
     dbus-daemon at-spi2-core python3-pyatspi orca bsdutils
+    librdkit-dev libboost-dev
 )
 
 # One of the project's lists (cmake/QuellixLists.cmake), one item per word.
