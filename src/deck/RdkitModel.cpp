@@ -175,7 +175,7 @@ QString FindAtoms(const SDeckRow& row, const RDKit::ROMol& mol, QList<unsigned i
                 found = atom->getIdx();
             }
             if (!found)
-                return QStringLiteral("no atom carries the atom map %1 (write it as [C:%1])")
+                return QStringLiteral("no atom carries the atom map %1 (written like [C:%1])")
                     .arg(id);
         }
         indices << *found;
