@@ -44,87 +44,94 @@ void TestDeck::workedOut_data() {
     const QString needsKey = QStringLiteral("needs the teacher's answer");
     const QString hypervalent = QStringLiteral("hypervalent");
 
-    QTest::newRow("water H-O-H") << QByteArray("Water,[H:1][O:2][H:3],angle,1 2 3,")
-                                 << "109°" << "109°" << mmff << none << none;
-    QTest::newRow("water O bonded atoms") << QByteArray("Water,[OH2:1],bonded_atoms,1,")
-                                          << "2" << "2" << mmff << none << none;
-    QTest::newRow("ammonia H-N-H") << QByteArray("Ammonia,[H:1][N:2]([H:3])[H],angle,1 2 3,")
-                                   << "109°" << "109°" << mmff << none << none;
-    QTest::newRow("ammonia N") << QByteArray("Ammonia,[NH3:1],hybridization,1,")
-                               << "sp3" << "sp3" << mmff << none << none;
-    QTest::newRow("methane H-C-H") << QByteArray("Methane,[H:1][C:2]([H:3])([H])[H],angle,1 2 3,")
-                                   << "109°" << "109°" << mmff << none << none;
-    QTest::newRow("ammonium N bonded atoms") << QByteArray("Ammonium,[NH4+:1],bonded_atoms,1,")
-                                             << "4" << "4" << mmff << none << none;
-    QTest::newRow("hydronium O") << QByteArray("Hydronium,[OH3+:1],hybridization,1,")
-                                 << "sp3" << "sp3" << mmff << none << none;
-    QTest::newRow("hydronium O bonded atoms") << QByteArray("Hydronium,[OH3+:1],bonded_atoms,1,")
-                                              << "3" << "3" << mmff << none << none;
+    QTest::newRow("water H-O-H") << QByteArray("Water,[H:1][O:2][H:3],angle,1 2 3,") << "109°"
+                                 << "109°" << mmff << none << none;
+    QTest::newRow("water O bonded atoms") << QByteArray("Water,[OH2:1],bonded_atoms,1,") << "2"
+                                          << "2" << mmff << none << none;
+    QTest::newRow("ammonia H-N-H")
+        << QByteArray("Ammonia,[H:1][N:2]([H:3])[H],angle,1 2 3,") << "109°"
+        << "109°" << mmff << none << none;
+    QTest::newRow("ammonia N") << QByteArray("Ammonia,[NH3:1],hybridization,1,") << "sp3"
+                               << "sp3" << mmff << none << none;
+    QTest::newRow("methane H-C-H")
+        << QByteArray("Methane,[H:1][C:2]([H:3])([H])[H],angle,1 2 3,") << "109°"
+        << "109°" << mmff << none << none;
+    QTest::newRow("ammonium N bonded atoms")
+        << QByteArray("Ammonium,[NH4+:1],bonded_atoms,1,") << "4"
+        << "4" << mmff << none << none;
+    QTest::newRow("hydronium O") << QByteArray("Hydronium,[OH3+:1],hybridization,1,") << "sp3"
+                                 << "sp3" << mmff << none << none;
+    QTest::newRow("hydronium O bonded atoms")
+        << QByteArray("Hydronium,[OH3+:1],bonded_atoms,1,") << "3"
+        << "3" << mmff << none << none;
     QTest::newRow("carbon dioxide O=C=O")
-        << QByteArray("Carbon dioxide,[O:1]=[C:2]=[O:3],angle,1 2 3,") << "180°" << "180°"
-        << mmff << none << none;
+        << QByteArray("Carbon dioxide,[O:1]=[C:2]=[O:3],angle,1 2 3,") << "180°"
+        << "180°" << mmff << none << none;
     QTest::newRow("hydrogen cyanide H-C#N")
-        << QByteArray("Hydrogen cyanide,[H:1][C:2]#[N:3],angle,1 2 3,") << "180°" << "180°"
-        << mmff << none << none;
+        << QByteArray("Hydrogen cyanide,[H:1][C:2]#[N:3],angle,1 2 3,") << "180°"
+        << "180°" << mmff << none << none;
     QTest::newRow("boron trifluoride F-B-F, UFF")
-        << QByteArray("Boron trifluoride,[F:1][B:2]([F:3])F,angle,1 2 3,") << "120°" << "120°"
-        << uff << none << none;
-    QTest::newRow("formaldehyde C") << QByteArray("Formaldehyde,[CH2:1]=O,hybridization,1,")
-                                    << "sp2" << "sp2" << mmff << none << none;
+        << QByteArray("Boron trifluoride,[F:1][B:2]([F:3])F,angle,1 2 3,") << "120°"
+        << "120°" << uff << none << none;
+    QTest::newRow("formaldehyde C")
+        << QByteArray("Formaldehyde,[CH2:1]=O,hybridization,1,") << "sp2"
+        << "sp2" << mmff << none << none;
     QTest::newRow("ethene H-C=C") << QByteArray("Ethene,[H:1][C:2](=[C:3])[H],angle,1 2 3,")
-                                  << "120°" << "120°" << mmff << none << none;
-    QTest::newRow("ethyne C") << QByteArray("Ethyne,[CH:1]#C,hybridization,1,")
-                              << "sp" << "sp" << mmff << none << none;
+                                  << "120°"
+                                  << "120°" << mmff << none << none;
+    QTest::newRow("ethyne C") << QByteArray("Ethyne,[CH:1]#C,hybridization,1,") << "sp"
+                              << "sp" << mmff << none << none;
     QTest::newRow("allene's central C")
-        << QByteArray("Allene,[CH2:1]=[C:2]=[CH2:3],angle,1 2 3,") << "180°" << "180°" << mmff
-        << none << none;
-    QTest::newRow("amide N") << QByteArray("Acetamide,CC(=O)[NH2:1],hybridization,1,")
-                             << "sp2" << "sp2" << mmff << none << none;
+        << QByteArray("Allene,[CH2:1]=[C:2]=[CH2:3],angle,1 2 3,") << "180°"
+        << "180°" << mmff << none << none;
+    QTest::newRow("amide N") << QByteArray("Acetamide,CC(=O)[NH2:1],hybridization,1,") << "sp2"
+                             << "sp2" << mmff << none << none;
     QTest::newRow("amide H-N-H") << QByteArray("Acetamide,CC(=O)[N:2]([H:1])[H:3],angle,1 2 3,")
-                                 << "120°" << "120°" << mmff << none << none;
+                                 << "120°"
+                                 << "120°" << mmff << none << none;
     // The ring squeezes the angle far from its vertex's ideal.
-    QTest::newRow("cyclopropane C-C-C") << QByteArray("Cyclopropane,[CH2:1]1[CH2:2][CH2:3]1,angle,1 2 3,")
-                                        << "90°" << "90°" << mmff
-                                        << "but an sp3 vertex's ideal angle is 109°" << needsKey;
+    QTest::newRow("cyclopropane C-C-C")
+        << QByteArray("Cyclopropane,[CH2:1]1[CH2:2][CH2:3]1,angle,1 2 3,") << "90°"
+        << "90°" << mmff << "but an sp3 vertex's ideal angle is 109°" << needsKey;
     // RDKit calls these conjugated atoms sp2, but the force field bends or folds them.
-    QTest::newRow("aniline N") << QByteArray("Aniline,c1ccccc1[NH2:1],hybridization,1,")
-                               << "sp2" << "sp2" << mmff << "optimised geometry is sp3"
-                               << needsKey;
-    QTest::newRow("aniline N, keyed") << QByteArray("Aniline,c1ccccc1[NH2:1],hybridization,1,sp3")
-                                      << "sp2" << "sp3" << mmff << "optimised geometry is sp3"
-                                      << none;
+    QTest::newRow("aniline N") << QByteArray("Aniline,c1ccccc1[NH2:1],hybridization,1,") << "sp2"
+                               << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
+    QTest::newRow("aniline N, keyed")
+        << QByteArray("Aniline,c1ccccc1[NH2:1],hybridization,1,sp3") << "sp2"
+        << "sp3" << mmff << "optimised geometry is sp3" << none;
     QTest::newRow("aniline N from a MOL file")
-        << QByteArray("Aniline,aniline.mol,hybridization,7,") << "sp2" << "sp2" << mmff
-        << "optimised geometry is sp3" << needsKey;
-    QTest::newRow("phenol O") << QByteArray("Phenol,c1ccccc1[OH:1],hybridization,1,")
-                              << "sp2" << "sp2" << mmff << "optimised geometry is sp3"
-                              << needsKey;
-    QTest::newRow("acetic acid C=O") << QByteArray("Acetic acid,CC(=[O:1])O,hybridization,1,")
-                                     << "sp2" << "sp2" << mmff << none << none;
-    QTest::newRow("acetic acid O-H") << QByteArray("Acetic acid,CC(=O)[OH:1],hybridization,1,")
-                                     << "sp2" << "sp2" << mmff << "optimised geometry is sp3"
-                                     << needsKey;
+        << QByteArray("Aniline,aniline.mol,hybridization,7,") << "sp2"
+        << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
+    QTest::newRow("phenol O") << QByteArray("Phenol,c1ccccc1[OH:1],hybridization,1,") << "sp2"
+                              << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
+    QTest::newRow("acetic acid C=O")
+        << QByteArray("Acetic acid,CC(=[O:1])O,hybridization,1,") << "sp2"
+        << "sp2" << mmff << none << none;
+    QTest::newRow("acetic acid O-H")
+        << QByteArray("Acetic acid,CC(=O)[OH:1],hybridization,1,") << "sp2"
+        << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
     // Labelled sp3, but the force field flattens it.
-    QTest::newRow("methyl anion C") << QByteArray("Methyl anion,[CH3-:1],hybridization,1,")
-                                    << "sp3" << "sp3" << mmff << "optimised geometry is sp2"
-                                    << needsKey;
+    QTest::newRow("methyl anion C") << QByteArray("Methyl anion,[CH3-:1],hybridization,1,") << "sp3"
+                                    << "sp3" << mmff << "optimised geometry is sp2" << needsKey;
     // Beyond the octet: RDKit embeds neither, and their answers are no buttons.
     QTest::newRow("SF6 bonded atoms")
-        << QByteArray("Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,bonded_atoms,1,") << "6" << "6"
-        << none << "hypervalent (S with 6 electron domains)"
+        << QByteArray("Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,bonded_atoms,1,") << "6"
+        << "6" << none << "hypervalent (S with 6 electron domains)"
         << "the answer 6 is not a button (1, 2, 3, 4)";
-    QTest::newRow("SF6 S") << QByteArray("Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,hybridization,1,")
-                           << "sp3d2" << "sp3d2" << none << hypervalent
-                           << "the answer sp3d2 is not a button";
+    QTest::newRow("SF6 S") << QByteArray(
+                                  "Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,hybridization,1,")
+                           << "sp3d2"
+                           << "sp3d2" << none << hypervalent << "the answer sp3d2 is not a button";
     QTest::newRow("SF6 F-S-F, keyed")
-        << QByteArray("Sulfur hexafluoride,[F:1][S:2]([F:3])(F)(F)(F)F,angle,1 2 3,90")
-        << "" << "90°" << none << hypervalent << "no 3D model to show";
+        << QByteArray("Sulfur hexafluoride,[F:1][S:2]([F:3])(F)(F)(F)F,angle,1 2 3,90") << ""
+        << "90°" << none << hypervalent << "no 3D model to show";
     QTest::newRow("ClF3 Cl") << QByteArray("Chlorine trifluoride,F[Cl:1](F)F,hybridization,1,")
-                             << "sp3d" << "sp3d" << none << "Cl with 5 electron domains"
+                             << "sp3d"
+                             << "sp3d" << none << "Cl with 5 electron domains"
                              << "the answer sp3d is not a button";
     QTest::newRow("ClF3 bonded atoms")
-        << QByteArray("Chlorine trifluoride,F[Cl:1](F)F,bonded_atoms,1,3") << "3" << "3" << none
-        << hypervalent << "no 3D model to show";
+        << QByteArray("Chlorine trifluoride,F[Cl:1](F)F,bonded_atoms,1,3") << "3"
+        << "3" << none << hypervalent << "no 3D model to show";
 }
 
 void TestDeck::workedOut() {
@@ -156,28 +163,30 @@ void TestDeck::badRows_data() {
     QTest::newRow("SMILES RDKit cannot parse, with its message")
         << QByteArray("Broken,C(C,bonded_atoms,1,")
         << "RDKit cannot parse the SMILES 'C(C': SMILES Parse Error: extra open parentheses";
-    QTest::newRow("missing atom map") << QByteArray("Water,[H:1][O:2][H:3],angle,1 4 3,")
-                                      << "no atom carries the atom map 4";
-    QTest::newRow("atom map on two atoms") << QByteArray("Water,[H:1][O:1][H:3],bonded_atoms,1,")
-                                           << "two atoms carry the atom map 1";
-    QTest::newRow("missing MOL file") << QByteArray("Lost,lost.mol,bonded_atoms,1,")
-                                      << "there is no MOL file 'lost.mol'";
+    QTest::newRow("missing atom map")
+        << QByteArray("Water,[H:1][O:2][H:3],angle,1 4 3,") << "no atom carries the atom map 4";
+    QTest::newRow("atom map on two atoms")
+        << QByteArray("Water,[H:1][O:1][H:3],bonded_atoms,1,") << "two atoms carry the atom map 1";
+    QTest::newRow("missing MOL file")
+        << QByteArray("Lost,lost.mol,bonded_atoms,1,") << "there is no MOL file 'lost.mol'";
     QTest::newRow("MOL atom past the end") << QByteArray("Aniline,aniline.mol,bonded_atoms,8,")
                                            << "'aniline.mol' has no atom 8 (it has 7 atoms)";
-    QTest::newRow("unknown question") << QByteArray("Water,[OH2:1],angel,1,")
-                                      << "unknown question 'angel'";
-    QTest::newRow("answer that is no button") << QByteArray("Water,[OH2:1],hybridization,1,sp3d")
-                                              << "the answer 'sp3d' is not a button (sp3, sp2, sp, p)";
-    QTest::newRow("angle with two atoms") << QByteArray("Water,[H:1][O:2][H:3],angle,1 2,")
-                                          << "an angle needs three atoms";
+    QTest::newRow("unknown question")
+        << QByteArray("Water,[OH2:1],angel,1,") << "unknown question 'angel'";
+    QTest::newRow("answer that is no button")
+        << QByteArray("Water,[OH2:1],hybridization,1,sp3d")
+        << "the answer 'sp3d' is not a button (sp3, sp2, sp, p)";
+    QTest::newRow("angle with two atoms")
+        << QByteArray("Water,[H:1][O:2][H:3],angle,1 2,") << "an angle needs three atoms";
     QTest::newRow("angle ends not bonded to the vertex")
         << QByteArray("Water,[H:1][O:2][H:3],angle,2 1 3,") << "atom 3 is not bonded to atom 1";
-    QTest::newRow("atom that is no number") << QByteArray("Water,[OH2:1],bonded_atoms,O,")
-                                            << "'O' is not an atom number";
-    QTest::newRow("too few fields") << QByteArray("Water,[OH2:1],bonded_atoms,1")
-                                    << "it has 4 fields, a row needs 5";
-    QTest::newRow("valence RDKit refuses") << QByteArray("Pentavalent carbon,[CH3:1]C(C)(C)(C)C,bonded_atoms,1,")
-                                           << "RDKit cannot sanitise it: Explicit valence for atom # 1 C, 5";
+    QTest::newRow("atom that is no number")
+        << QByteArray("Water,[OH2:1],bonded_atoms,O,") << "'O' is not an atom number";
+    QTest::newRow("too few fields")
+        << QByteArray("Water,[OH2:1],bonded_atoms,1") << "it has 4 fields, a row needs 5";
+    QTest::newRow("valence RDKit refuses")
+        << QByteArray("Pentavalent carbon,[CH3:1]C(C)(C)(C)C,bonded_atoms,1,")
+        << "RDKit cannot sanitise it: Explicit valence for atom # 1 C, 5";
     QTest::newRow("no embedding found")
         << QByteArray("Impossible ring,[CH3:1][C@@]12CC[C@@]1(C)C2,bonded_atoms,1,")
         << "RDKit finds no 3D embedding for it";
@@ -206,11 +215,12 @@ void TestDeck::badRows() {
 void TestDeck::badFile_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no header") << QByteArray("Water,[OH2:1],bonded_atoms,1,\n")
-                               << "the first line must be the header name,structure,question,atoms,answer";
+    QTest::newRow("no header")
+        << QByteArray("Water,[OH2:1],bonded_atoms,1,\n")
+        << "the first line must be the header name,structure,question,atoms,answer";
     QTest::newRow("header alone") << kHeader << "the deck has no rows";
-    QTest::newRow("empty file") << QByteArray()
-                                << "the first line must be the header name,structure,question,atoms,answer";
+    QTest::newRow("empty file")
+        << QByteArray() << "the first line must be the header name,structure,question,atoms,answer";
 }
 
 void TestDeck::badFile() {

@@ -321,7 +321,8 @@ private slots:
 
     void helpNamesEveryOption() {
         const QString usage = Run({QStringLiteral("--help")}).out;
-        for (const char* option : {"--list", "--json N", "--xyz N", "--deck FILE", "--check", "--help"})
+        for (const char* option :
+             {"--list", "--json N", "--xyz N", "--deck FILE", "--check", "--help"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
     }
 
@@ -415,7 +416,8 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 2);
         QVERIFY(QString::fromUtf8(process.readAllStandardError())
-                    .startsWith(QLatin1String("quellix-models: /nonexistent/deck.csv: cannot read it: ")));
+                    .startsWith(
+                        QLatin1String("quellix-models: /nonexistent/deck.csv: cannot read it: ")));
     }
 
     // The program built in this tree, run as a process.
@@ -437,7 +439,8 @@ private slots:
         QTest::newRow("index past the end") << QStringList{"--json", "85"} << 2 << QString() << 0;
         QTest::newRow("negative index") << QStringList{"--xyz", "-1"} << 2 << QString() << 0;
         QTest::newRow("index not a number") << QStringList{"--xyz", "x"} << 2 << QString() << 0;
-        QTest::newRow("deck without check") << QStringList{"--deck", "a.csv"} << 2 << QString() << 0;
+        QTest::newRow("deck without check")
+            << QStringList{"--deck", "a.csv"} << 2 << QString() << 0;
     }
     void binary() {
         QFETCH(QStringList, args);

@@ -1,8 +1,8 @@
 #include "deck/DeckAnswers.h"
 
+#include "deck/AnswerButtons.h"
 #include "trials/QuestionKinds.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -29,7 +29,8 @@ QString NearestAngle(double degrees) {
     QString nearest;
     double best = std::numeric_limits<double>::max();
     for (const QString& label : QuestionKind(kAngleQuestion).answers) {
-        const double distance = std::abs(QString(label).remove(QStringLiteral("°")).toDouble() - degrees);
+        const double distance =
+            std::abs(QString(label).remove(QStringLiteral("°")).toDouble() - degrees);
         if (distance < best) {
             best = distance;
             nearest = label;
@@ -118,11 +119,6 @@ void WorkOutAtom(int kind, const SAtomFacts& atom, SRowAnswer& answer) {
         answer.doubts << geometry;
 }
 
-bool IsButton(int kind, const QString& label) {
-    const auto& answers = QuestionKind(kind).answers;
-    return std::find(answers.cbegin(), answers.cend(), label) != answers.cend();
-}
-
 } // namespace
 
 SRowAnswer WorkOutAnswer(const SDeckRow& row, const SMoleculeFacts& facts) {
@@ -144,10 +140,7 @@ SRowAnswer WorkOutAnswer(const SDeckRow& row, const SMoleculeFacts& facts) {
         answer.refusals << QStringLiteral("there is no 3D model to show: %1").arg(facts.noModel);
     if (!answer.Asked().isEmpty() && !IsButton(row.kind, answer.Asked()))
         answer.refusals << QStringLiteral("the answer %1 is not a button (%2)")
-                               .arg(answer.Asked(),
-                                    QStringList(QuestionKind(row.kind).answers.cbegin(),
-                                                QuestionKind(row.kind).answers.cend())
-                                        .join(QStringLiteral(", ")));
+                               .arg(answer.Asked(), ButtonList(row.kind));
     if (answer.refusals.isEmpty() && !answer.doubts.isEmpty() && answer.key.isEmpty())
         answer.refusals << QStringLiteral("it is doubtful and needs the teacher's answer");
     return answer;

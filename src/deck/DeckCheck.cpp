@@ -6,7 +6,8 @@
 #include <algorithm>
 
 bool SDeckCheck::AllAskable() const {
-    return fileErrors.isEmpty() && std::all_of(rows.cbegin(), rows.cend(), [](const SRowCheck& row) {
+    return fileErrors.isEmpty() &&
+           std::all_of(rows.cbegin(), rows.cend(), [](const SRowCheck& row) {
                return row.error.isEmpty() && row.answer.CanBeAsked();
            });
 }

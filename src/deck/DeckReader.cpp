@@ -1,5 +1,6 @@
 #include "deck/DeckReader.h"
 
+#include "deck/AnswerButtons.h"
 #include "results/CsvReader.h"
 #include "trials/QuestionKinds.h"
 
@@ -26,22 +27,6 @@ bool IsMoleculeFile(const QString& structure) {
            structure.endsWith(QLatin1String(".sdf"), Qt::CaseInsensitive);
 }
 
-QString ButtonList(int kind) {
-    QStringList labels;
-    for (const QString& label : QuestionKind(kind).answers)
-        labels << label;
-    return labels.join(QStringLiteral(", "));
-}
-
-// The button label that key names: the label itself, or an angle without its degree sign.
-QString ButtonLabel(int kind, const QString& key) {
-    for (const QString& label : QuestionKind(kind).answers) {
-        if (key == label || key + QStringLiteral("°") == label)
-            return label;
-    }
-    return {};
-}
-
 // Fills row from fields; the complaint about the first bad field, or empty.
 QString ParseRow(const QStringList& fields, const QString& folder, SDeckRow& row) {
     if (fields.size() != kColumnCount)
@@ -64,8 +49,8 @@ QString ParseRow(const QStringList& fields, const QString& folder, SDeckRow& row
         return QStringLiteral("unknown question '%1' (angle, bonded_atoms or hybridization)")
             .arg(question);
 
-    const QStringList atoms = fields.at(kAtoms).simplified().split(QLatin1Char(' '),
-                                                                   Qt::SkipEmptyParts);
+    const QStringList atoms =
+        fields.at(kAtoms).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& atom : atoms) {
         bool ok = false;
         const int id = atom.toInt(&ok);
@@ -109,10 +94,10 @@ QString DeckHeader() {
 SDeckFile ReadDeck(const QByteArray& bytes, const QString& folder) {
     SDeckFile deck;
     QList<SCsvRecord> records = ReadCsvRecords(bytes);
-    if (records.isEmpty() || records.first().fields.join(QLatin1Char(',')).trimmed() != DeckHeader()) {
-        deck.errors << SDeckError{0, {},
-                                  QStringLiteral("the first line must be the header %1")
-                                      .arg(DeckHeader())};
+    if (records.isEmpty() ||
+        records.first().fields.join(QLatin1Char(',')).trimmed() != DeckHeader()) {
+        deck.errors << SDeckError{
+            0, {}, QStringLiteral("the first line must be the header %1").arg(DeckHeader())};
         return deck;
     }
     records.removeFirst();
@@ -136,7 +121,8 @@ SDeckFile ReadDeckFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         SDeckFile deck;
-        deck.errors << SDeckError{0, {}, QStringLiteral("cannot read it: %1").arg(file.errorString())};
+        deck.errors << SDeckError{
+            0, {}, QStringLiteral("cannot read it: %1").arg(file.errorString())};
         return deck;
     }
     return ReadDeck(file.readAll(), QFileInfo(path).absolutePath());

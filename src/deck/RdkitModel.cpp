@@ -108,11 +108,11 @@ SParsed Parse(const SDeckRow& row, const CLogCapture& log) {
             parsed.mol.reset(
                 RDKit::MolFileToMol(row.moleculeFile.toStdString(), false, false, true));
             if (!parsed.mol)
-                parsed.error =
-                    QStringLiteral("RDKit finds no molecule in '%1'").arg(row.structure);
+                parsed.error = QStringLiteral("RDKit finds no molecule in '%1'").arg(row.structure);
         }
     } catch (const std::exception& e) {
-        parsed.error = QStringLiteral("RDKit cannot read '%1': %2").arg(row.structure, Text(e.what()));
+        parsed.error =
+            QStringLiteral("RDKit cannot read '%1': %2").arg(row.structure, Text(e.what()));
     }
     return parsed;
 }
@@ -138,9 +138,8 @@ QString Sanitise(RDKit::RWMol& mol, RDKit::UINT_VECT& hypervalent) {
             atom->setNoImplicit(true);
             mol.updatePropertyCache(false);
             unsigned int failed = 0;
-            RDKit::MolOps::sanitizeMol(mol, failed,
-                                       RDKit::MolOps::SANITIZE_ALL ^
-                                           RDKit::MolOps::SANITIZE_PROPERTIES);
+            RDKit::MolOps::sanitizeMol(
+                mol, failed, RDKit::MolOps::SANITIZE_ALL ^ RDKit::MolOps::SANITIZE_PROPERTIES);
         } catch (const std::exception& again) {
             return QStringLiteral("RDKit cannot sanitise it: %1").arg(Text(again.what()));
         }
