@@ -102,6 +102,8 @@ void TestDeck::workedOut_data() {
     QTest::newRow("aniline N from a MOL file")
         << QByteArray("Aniline,aniline.mol,hybridization,7,") << "sp2"
         << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
+    QTest::newRow("aniline N from an SDF file")
+        << QByteArray("Aniline,aniline.sdf,bonded_atoms,7,") << "3" << "3" << mmff << none << none;
     QTest::newRow("phenol O") << QByteArray("Phenol,c1ccccc1[OH:1],hybridization,1,") << "sp2"
                               << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
     QTest::newRow("acetic acid C=O")
@@ -168,7 +170,7 @@ void TestDeck::badRows_data() {
     QTest::newRow("atom map on two atoms")
         << QByteArray("Water,[H:1][O:1][H:3],bonded_atoms,1,") << "two atoms carry the atom map 1";
     QTest::newRow("missing MOL file")
-        << QByteArray("Lost,lost.mol,bonded_atoms,1,") << "there is no MOL file 'lost.mol'";
+        << QByteArray("Lost,lost.mol,bonded_atoms,1,") << "there is no MOL or SDF file 'lost.mol'";
     QTest::newRow("MOL atom past the end") << QByteArray("Aniline,aniline.mol,bonded_atoms,8,")
                                            << "'aniline.mol' has no atom 8 (it has 7 atoms)";
     QTest::newRow("unknown question")

@@ -102,7 +102,7 @@ SParsed Parse(const SDeckRow& row, const CLogCapture& log) {
                 parsed.error = QStringLiteral("RDKit cannot parse the SMILES '%1': %2")
                                    .arg(row.structure, log.Lines());
         } else if (!QFileInfo(row.moleculeFile).isFile()) {
-            parsed.error = QStringLiteral("there is no MOL file '%1' (looked for %2)")
+            parsed.error = QStringLiteral("there is no MOL or SDF file '%1' (looked for %2)")
                                .arg(row.structure, row.moleculeFile);
         } else {
             parsed.mol.reset(
