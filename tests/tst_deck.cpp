@@ -103,7 +103,8 @@ void TestDeck::workedOut_data() {
         << QByteArray("Aniline,aniline.mol,hybridization,7,") << "sp2"
         << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
     QTest::newRow("aniline N from an SDF file")
-        << QByteArray("Aniline,aniline.sdf,bonded_atoms,7,") << "3" << "3" << mmff << none << none;
+        << QByteArray("Aniline,aniline.sdf,bonded_atoms,7,") << "3"
+        << "3" << mmff << none << none;
     QTest::newRow("phenol O") << QByteArray("Phenol,c1ccccc1[OH:1],hybridization,1,") << "sp2"
                               << "sp2" << mmff << "optimised geometry is sp3" << needsKey;
     QTest::newRow("acetic acid C=O")
@@ -115,6 +116,10 @@ void TestDeck::workedOut_data() {
     // Labelled sp3, but the force field flattens it.
     QTest::newRow("methyl anion C") << QByteArray("Methyl anion,[CH3-:1],hybridization,1,") << "sp3"
                                     << "sp3" << mmff << "optimised geometry is sp2" << needsKey;
+    // Neither force field knows germanium in a double bond.
+    QTest::newRow("germene Ge, not optimised")
+        << QByteArray("Germene,[GeH2:1]=C,bonded_atoms,1,") << "3"
+        << "3" << none << "neither MMFF nor UFF has parameters for it" << needsKey;
     // Beyond the octet: RDKit embeds neither, and their answers are no buttons.
     QTest::newRow("SF6 bonded atoms")
         << QByteArray("Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,bonded_atoms,1,") << "6"
