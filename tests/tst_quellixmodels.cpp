@@ -107,6 +107,34 @@ private slots:
         QCOMPARE(command.trial, trial);
     }
 
+    // A deck is checked with --deck FILE --check, in either order, and nothing else beside.
+    void parseDeckArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("deck, then check") << QStringList{"--deck", "a.csv", "--check"} << QString();
+        QTest::newRow("check, then deck") << QStringList{"--check", "--deck", "a.csv"} << QString();
+        QTest::newRow("deck without check")
+            << QStringList{"--deck", "a.csv"} << QStringLiteral("--deck needs --check");
+        QTest::newRow("check without deck")
+            << QStringList{"--check"} << QStringLiteral("--check needs --deck FILE");
+        QTest::newRow("deck without a file")
+            << QStringList{"--deck", "--check"} << QStringLiteral("--deck needs a deck file");
+        QTest::newRow("an extra argument") << QStringList{"--deck", "a.csv", "--check", "b.csv"}
+                                           << QStringLiteral("unexpected argument 'b.csv'");
+        QTest::newRow("another option first") << QStringList{"--list", "--deck", "a.csv", "--check"}
+                                              << QStringLiteral("unexpected argument '--list'");
+    }
+    void parseDeckArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        const SModelsCommand command = ParseModelsArguments(args);
+        QCOMPARE(command.error, error);
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(command.action, EModelsAction::kCheckDeck);
+        QCOMPARE(command.deck, QStringLiteral("a.csv"));
+    }
+
     void jsonStringRoundTrips_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("plain") << QStringLiteral("Water Angle");
@@ -293,8 +321,103 @@ private slots:
 
     void helpNamesEveryOption() {
         const QString usage = Run({QStringLiteral("--help")}).out;
-        for (const char* option : {"--list", "--json N", "--xyz N", "--help"})
+        for (const char* option :
+             {"--list", "--json N", "--xyz N", "--deck FILE", "--check", "--help"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
+    }
+
+    // The check of a deck, run as a process: every row on the standard output; each row that
+    // cannot be asked, named by file and line, on the standard error with status 2.
+    void checkDeck_data() {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QByteArray header = "name,structure,question,atoms,answer\n";
+        QTest::newRow("every row can be asked")
+            << QByteArray() << 0
+            << QStringLiteral(
+                   "line 2 (Carbon dioxide): angle 1 2 3: 180° (MMFF)\n"
+                   "line 3 (Formaldehyde): hybridization 1: sp2 (MMFF)\n"
+                   "line 4 (Ammonium): bonded_atoms 1: 4 (MMFF)\n"
+                   "line 5 (Aniline N): hybridization 7: sp2 (MMFF), key sp3 (the key wins)\n"
+                   "  doubt: RDKit calls N sp2, but its optimised geometry is sp3 (its bond "
+                   "angles add up to 339.6°)\n"
+                   "4 of 4 rows can be asked.\n")
+            << QString();
+        QTest::newRow("a doubtful row without a key")
+            << header + "Aniline N,c1ccccc1[NH2:7],hybridization,7,\n"
+                        "Water,[H:1][O:2][H:3],angle,1 2 3,109\n"
+            << 2
+            << QStringLiteral(
+                   "line 2 (Aniline N): hybridization 7: sp2 (MMFF)\n"
+                   "  doubt: RDKit calls N sp2, but its optimised geometry is sp3 (its bond "
+                   "angles add up to 339.6°)\n"
+                   "  cannot be asked: it is doubtful and needs the teacher's answer\n"
+                   "line 3 (Water): angle 1 2 3: 109° (MMFF), key agrees\n"
+                   "1 of 2 rows can be asked.\n")
+            << QStringLiteral("quellix-models: DECK: line 2 (Aniline N): it is doubtful and "
+                              "needs the teacher's answer\n");
+        QTest::newRow("a bad row and a refused one")
+            << header + "Broken,C(C,bonded_atoms,1,\n"
+                        "Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,bonded_atoms,1,\n"
+            << 2
+            << QStringLiteral(
+                   "line 2 (Broken): error: RDKit cannot parse the SMILES 'C(C': SMILES Parse "
+                   "Error: extra open parentheses for input: 'C(C'\n"
+                   "line 3 (Sulfur hexafluoride): bonded_atoms 1: 6 (no 3D model)\n"
+                   "  doubt: it is hypervalent (S with 6 electron domains): RDKit's labels and "
+                   "geometry do not hold for it\n"
+                   "  cannot be asked: there is no 3D model to show: RDKit finds no 3D embedding "
+                   "for it\n"
+                   "  cannot be asked: the answer 6 is not a button (1, 2, 3, 4)\n"
+                   "0 of 2 rows can be asked.\n")
+            << QStringLiteral("quellix-models: DECK: line 2 (Broken): RDKit cannot parse the "
+                              "SMILES 'C(C': SMILES Parse Error: extra open parentheses for "
+                              "input: 'C(C'\n"
+                              "quellix-models: DECK: line 3 (Sulfur hexafluoride): there is no 3D "
+                              "model to show: RDKit finds no 3D embedding for it; the answer 6 is "
+                              "not a button (1, 2, 3, 4)\n");
+        QTest::newRow("no header")
+            << QByteArray("Water,[OH2:1],bonded_atoms,1,\n") << 2
+            << QStringLiteral("0 of 0 rows can be asked.\n")
+            << QStringLiteral("quellix-models: DECK: the first line must be the header "
+                              "name,structure,question,atoms,answer\n");
+    }
+    void checkDeck() {
+        QFETCH(QByteArray, deck);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir folder;
+        QString path = QStringLiteral(QUELLIX_DECK_FIXTURES "/teacher.csv");
+        if (!deck.isEmpty()) {
+            path = folder.filePath(QStringLiteral("deck.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(deck);
+        }
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_MODELS_PATH),
+                      {QStringLiteral("--deck"), path, QStringLiteral("--check")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), out);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString(err).replace(QLatin1String("DECK"), path));
+        QCOMPARE(process.exitCode(), status);
+    }
+
+    void checkDeckThatCannotBeRead() {
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_MODELS_PATH),
+                      {QStringLiteral("--deck"), QStringLiteral("/nonexistent/deck.csv"),
+                       QStringLiteral("--check")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                    .startsWith(
+                        QLatin1String("quellix-models: /nonexistent/deck.csv: cannot read it: ")));
     }
 
     // The program built in this tree, run as a process.
@@ -316,6 +439,8 @@ private slots:
         QTest::newRow("index past the end") << QStringList{"--json", "85"} << 2 << QString() << 0;
         QTest::newRow("negative index") << QStringList{"--xyz", "-1"} << 2 << QString() << 0;
         QTest::newRow("index not a number") << QStringList{"--xyz", "x"} << 2 << QString() << 0;
+        QTest::newRow("deck without check")
+            << QStringList{"--deck", "a.csv"} << 2 << QString() << 0;
     }
     void binary() {
         QFETCH(QStringList, args);

@@ -19,6 +19,7 @@ quellix_packages=(
     qt6-wayland sway grim wtype
     tesseract-ocr tesseract-ocr-deu
     dbus-daemon at-spi2-core python3-pyatspi orca bsdutils
+    librdkit-dev libboost-dev
 )
 
 # One of the project's lists (cmake/QuellixLists.cmake), one item per word.

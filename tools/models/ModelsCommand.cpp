@@ -9,16 +9,20 @@ namespace {
 struct SModelsOption {
     const char* name;
     EModelsAction action;
-    bool takesTrial;
+    const char* operand; // "N" a trial index, "FILE" a path, "" none
     const char* help;
 };
 
-const std::array<SModelsOption, 4> kModelsOptions{{
-    {"--list", EModelsAction::kList, false,
+const std::array<SModelsOption, 6> kModelsOptions{{
+    {"--list", EModelsAction::kList, "",
      "one line per trial: index, label, kind, correct answer index and its label"},
-    {"--json", EModelsAction::kJson, true, "trial N as one JSON object, in builder units"},
-    {"--xyz", EModelsAction::kXyz, true, "trial N in XYZ format, in builder units"},
-    {"--help", EModelsAction::kHelp, false, "this text"},
+    {"--json", EModelsAction::kJson, "N", "trial N as one JSON object, in builder units"},
+    {"--xyz", EModelsAction::kXyz, "N", "trial N in XYZ format, in builder units"},
+    {"--deck", EModelsAction::kCheckDeck, "FILE",
+     "with --check: a deck of one's own molecules (CSV)"},
+    {"--check", EModelsAction::kCheckDeck, "",
+     "each row of the deck with its worked-out answer, the key and any doubt"},
+    {"--help", EModelsAction::kHelp, "", "this text"},
 }};
 
 const SModelsOption* FindOption(const QString& name) {
@@ -39,15 +43,37 @@ QString IndexRange() {
     return QStringLiteral("0 to %1").arg(kTrialCount - 1);
 }
 
+// --deck FILE --check, in either order.
+SModelsCommand ParseDeckCheck(const QStringList& args) {
+    QStringList rest = args;
+    if (!rest.removeOne(QStringLiteral("--check")))
+        return Failure(QStringLiteral("--deck needs --check"));
+    if (!rest.contains(QStringLiteral("--deck")))
+        return Failure(QStringLiteral("--check needs --deck FILE"));
+    if (rest.first() != QLatin1String("--deck"))
+        return Failure(QStringLiteral("unexpected argument '%1'").arg(rest.first()));
+    if (rest.size() < 2)
+        return Failure(QStringLiteral("--deck needs a deck file"));
+    if (rest.size() > 2)
+        return Failure(QStringLiteral("unexpected argument '%1'").arg(rest.at(2)));
+    SModelsCommand command;
+    command.action = EModelsAction::kCheckDeck;
+    command.deck = rest.at(1);
+    return command;
+}
+
 } // namespace
 
 SModelsCommand ParseModelsArguments(const QStringList& args) {
     if (args.isEmpty())
         return Failure(QStringLiteral("no option given"));
+    if (args.contains(QStringLiteral("--deck")) || args.first() == QLatin1String("--check"))
+        return ParseDeckCheck(args);
     const SModelsOption* option = FindOption(args.first());
     if (!option)
         return Failure(QStringLiteral("unknown option '%1'").arg(args.first()));
-    const int expected = option->takesTrial ? 2 : 1;
+    const bool takesTrial = QLatin1String(option->operand) == QLatin1String("N");
+    const int expected = takesTrial ? 2 : 1;
     if (args.size() < expected)
         return Failure(
             QStringLiteral("%1 needs a trial index (%2)").arg(option->name, IndexRange()));
@@ -56,7 +82,7 @@ SModelsCommand ParseModelsArguments(const QStringList& args) {
 
     SModelsCommand command;
     command.action = option->action;
-    if (option->takesTrial) {
+    if (takesTrial) {
         bool ok = false;
         command.trial = args.at(1).toInt(&ok);
         if (!ok || command.trial < 0 || command.trial >= kTrialCount)
@@ -68,13 +94,15 @@ SModelsCommand ParseModelsArguments(const QStringList& args) {
 
 QString ModelsUsage() {
     QString usage = QStringLiteral("Usage: quellix-models OPTION\n"
+                                   "       quellix-models --deck FILE --check\n"
                                    "Prints the trial catalogue or one trial's model (N is a trial "
-                                   "index, %1).\n\n")
+                                   "index, %1),\nor checks a deck of one's own molecules.\n\n")
                         .arg(IndexRange());
     for (const SModelsOption& option : kModelsOptions) {
-        const QString name =
-            QLatin1String(option.name) + (option.takesTrial ? QStringLiteral(" N") : QString());
-        usage += QStringLiteral("  %1%2\n").arg(name, -10).arg(QLatin1String(option.help));
+        const QString operand = QLatin1String(option.operand);
+        const QString name = QLatin1String(option.name) +
+                             (operand.isEmpty() ? QString() : QLatin1Char(' ') + operand);
+        usage += QStringLiteral("  %1%2\n").arg(name, -13).arg(QLatin1String(option.help));
     }
     return usage;
 }

@@ -1,8 +1,10 @@
 #include "ModelsTool.h"
 
+#include "DeckCheckText.h"
 #include "ModelsCommand.h"
 #include "TrialWriters.h"
 
+#include "deck/DeckCheck.h"
 #include "scene/Molecule.h"
 
 #include <QTextStream>
@@ -13,6 +15,15 @@ QString TrialText(EModelsAction action, int index) {
     CMolecule scene;
     BuildStandardTrial(index, scene);
     return action == EModelsAction::kJson ? TrialJson(index, scene) : TrialXyz(scene);
+}
+
+int CheckDeck(const QString& path, QTextStream& out, QTextStream& err) {
+    const SDeckCheck check = CheckDeckFile(path);
+    out << DeckCheckText(check);
+    if (check.AllAskable())
+        return kModelsOk;
+    err << DeckCheckComplaints(path, check);
+    return kModelsDeckNotAskable;
 }
 
 } // namespace
@@ -35,6 +46,8 @@ int RunModels(const QStringList& args, QTextStream& out, QTextStream& err) {
     case EModelsAction::kXyz:
         out << TrialText(command.action, command.trial);
         break;
+    case EModelsAction::kCheckDeck:
+        return CheckDeck(command.deck, out, err);
     }
     return kModelsOk;
 }

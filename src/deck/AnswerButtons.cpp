@@ -1,0 +1,25 @@
+#include "deck/AnswerButtons.h"
+
+#include "trials/QuestionKinds.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+QString ButtonLabel(int kind, const QString& key) {
+    for (const QString& label : QuestionKind(kind).answers) {
+        if (key == label || key + QStringLiteral("°") == label)
+            return label;
+    }
+    return {};
+}
+
+bool IsButton(int kind, const QString& label) {
+    const auto& answers = QuestionKind(kind).answers;
+    return std::find(answers.cbegin(), answers.cend(), label) != answers.cend();
+}
+
+QString ButtonList(int kind) {
+    const auto& answers = QuestionKind(kind).answers;
+    return QStringList(answers.cbegin(), answers.cend()).join(QStringLiteral(", "));
+}
