@@ -180,21 +180,28 @@ private slots:
         CheckRun(QStringLiteral(QUELLIX_PATH), arguments, status, out, error);
     }
 
-    // A file name whose bytes are not UTF-8 would name another file once decoded: refused.
-    void fileNameNotInTheEncoding_data() {
+    // A file name whose bytes are not UTF-8 would name another file once decoded, and a student
+    // name would be written as another: refused.
+    void valueNotInTheEncoding_data() {
         QTest::addColumn<QString>("arguments"); // for the shell, with printf escapes
-        QTest::newRow("--results FILE") << R"sh(--results "$(printf 'r\377.csv')")sh";
-        QTest::newRow("--results=FILE") << R"sh("$(printf -- '--results=r\377.csv')")sh";
+        QTest::addColumn<QString>("error");
+        const QString file = QStringLiteral("The file name given with --results, r\uFFFD.csv, is "
+                                            "not valid in the system's character encoding.");
+        QTest::newRow("--results FILE") << R"sh(--results "$(printf 'r\377.csv')")sh" << file;
+        QTest::newRow("--results=FILE") << R"sh("$(printf -- '--results=r\377.csv')")sh" << file;
+        QTest::newRow("--student NAME")
+            << R"sh(--results r.csv --student "$(printf 'J\366rg')")sh"
+            << QStringLiteral("The name given with --student, J\uFFFDrg, is not valid in the "
+                              "system's character encoding.");
     }
 
-    void fileNameNotInTheEncoding() {
+    void valueNotInTheEncoding() {
         QFETCH(QString, arguments);
+        QFETCH(QString, error);
         CheckRun(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments,
                   QStringLiteral(QUELLIX_PATH)},
-                 2, QString(),
-                 QStringLiteral("The file name given with --results, r\uFFFD.csv, is not valid "
-                                "in the system's character encoding."));
+                 2, QString(), error);
     }
 
     // The help lists every option with its value and what it does, and nothing of Qt's.

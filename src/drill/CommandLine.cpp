@@ -26,8 +26,17 @@ struct SOption {
     // Takes a given value; the mistake in it, or an empty text.
     QString (*take)(const QString& value, SGiven& given);
     const char* needs; // another option that must be given with this one, or null
-    bool fileName;     // the value names a file: its bytes must come back from the text
+    // The mistake when the value's bytes do not come back from its text, which would then name
+    // another file or write another name; null where any value will do.
+    const char* lossyMistake;
 };
+
+constexpr const char* kLossyFileName = QT_TRANSLATE_NOOP(
+    "CCommandLine",
+    "The file name given with --%1, %2, is not valid in the system's character encoding.");
+constexpr const char* kLossyName = QT_TRANSLATE_NOOP(
+    "CCommandLine",
+    "The name given with --%1, %2, is not valid in the system's character encoding.");
 
 QString TakeResultsPath(const QString& path, SGiven& given) {
     if (path.isEmpty())
@@ -102,41 +111,41 @@ const SOption kOptions[] = {
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Append each answer to <file> as one line of comma-separated values. "
                        "The file is never truncated; a new one starts with a header line."),
-     &TakeResultsPath, nullptr, true},
+     &TakeResultsPath, nullptr, kLossyFileName},
     {"student", QT_TRANSLATE_NOOP("CCommandLine", "name"),
      QT_TRANSLATE_NOOP("CCommandLine", "Write <name> in the student column of the results file."),
-     &TakeStudentName, "results", false},
+     &TakeStudentName, "results", kLossyName},
     {"language", QT_TRANSLATE_NOOP("CCommandLine", "code"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Speak the language <code>: en, de, es or fr. Without it, the system's "
                        "locale decides."),
-     &TakeLanguage, nullptr, false},
+     &TakeLanguage, nullptr, nullptr},
     {"trials", QT_TRANSLATE_NOOP("CCommandLine", "list"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Draw from the trials <list>: indexes and ranges such as 0-45,83, or all "
                        "(0-84)."),
-     &TakeTrials, nullptr, false},
+     &TakeTrials, nullptr, nullptr},
     {"questions", QT_TRANSLATE_NOOP("CCommandLine", "list"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Draw only trials that ask the questions <list>: angle, bonded_atoms, "
                        "hybridization."),
-     &TakeQuestions, nullptr, false},
+     &TakeQuestions, nullptr, nullptr},
     {"molecules", QT_TRANSLATE_NOOP("CCommandLine", "list"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Draw only trials of the molecules <list>, named in English or in the "
                        "language spoken, in any case, such as Water,Methane,Acetic acid."),
-     &TakeMolecules, nullptr, false},
+     &TakeMolecules, nullptr, nullptr},
     {"blocks", QT_TRANSLATE_NOOP("CCommandLine", "n"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "End the drill after <n> blocks of ten answers (1 to 1000), with a last "
                        "feedback window."),
-     &TakeBlocks, nullptr, false},
+     &TakeBlocks, nullptr, nullptr},
     {"seed", QT_TRANSLATE_NOOP("CCommandLine", "n"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "Draw the same trials and start orientations from the same pool in every "
                        "run with the same <n> (0 to 4294967295), so that a class gets one "
                        "sequence. Without it, every run differs."),
-     &TakeSeed, nullptr, false},
+     &TakeSeed, nullptr, nullptr},
 };
 
 // Qt's own options, as its GUI application, widgets and X11 platform take them out of the
@@ -207,6 +216,11 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Whether the value of option name came in bytes that its text does not give back.
+bool IsLossy(const QStringList& lossy, const QString& name, const QString& value) {
+    return lossy.contains(value) || lossy.contains(QStringLiteral("--%1=%2").arg(name, value));
+}
+
 } // namespace
 
 SArguments DecodeArguments(int argc, char* argv[]) {
@@ -222,11 +236,9 @@ SArguments DecodeArguments(int argc, char* argv[]) {
 }
 
 QString LossyFileName(const QStringList& lossy, const QString& name, const QString& value) {
-    if (!lossy.contains(value) && !lossy.contains(QStringLiteral("--%1=%2").arg(name, value)))
+    if (!IsLossy(lossy, name, value))
         return {};
-    return CCommandLine::tr("The file name given with --%1, %2, is not valid in the system's "
-                            "character encoding.")
-        .arg(name, value);
+    return CCommandLine::tr(kLossyFileName).arg(name, value);
 }
 
 QStringList WithoutQtOptions(const QStringList& arguments) {
@@ -284,9 +296,8 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (m_parser.values(name).size() > 1)
             return Mistake(tr("--%1 is given more than once.").arg(name));
         const QString value = m_parser.value(name);
-        if (const QString error = option.fileName ? LossyFileName(lossy, name, value) : QString();
-            !error.isEmpty())
-            return Mistake(error);
+        if (option.lossyMistake && IsLossy(lossy, name, value))
+            return Mistake(tr(option.lossyMistake).arg(name, value));
         if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);
     }

@@ -177,6 +177,10 @@
         <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
         <translation>Die Übung zieht aus den Aufgaben 0-45, wenn weder --trials noch --questions noch --molecules angegeben ist; sonst aus der Menge von --trials oder ohne sie aus allen 85 Aufgaben und behält nur die Aufgaben, die --questions und --molecules nennen.</translation>
     </message>
+    <message>
+        <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Der mit --%1 angegebene Name, %2, ist in der Zeichenkodierung des Systems ungültig.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>

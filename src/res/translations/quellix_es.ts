@@ -177,6 +177,10 @@
         <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
         <translation>El ejercicio saca de las pruebas 0-45 si no se da ninguna de --trials, --questions y --molecules; si no, del conjunto de --trials, o sin ella de las 85 pruebas, y conserva solo las pruebas que nombran --questions y --molecules.</translation>
     </message>
+    <message>
+        <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>El nombre indicado con --%1, %2, no es válido en la codificación de caracteres del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>

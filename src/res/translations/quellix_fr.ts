@@ -177,6 +177,10 @@
         <source>The drill draws from trials 0-45 when none of --trials, --questions and --molecules is given; otherwise from the set of --trials, or from all 85 trials without it, keeping only the trials that --questions and --molecules name.</source>
         <translation>L&apos;exercice tire parmi les exercices 0-45 si aucune des options --trials, --questions et --molecules n&apos;est donnée&#xa0;; sinon parmi l&apos;ensemble de --trials, ou sans elle parmi les 85 exercices, en ne gardant que les exercices que nomment --questions et --molecules.</translation>
     </message>
+    <message>
+        <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
+        <translation>Le nom donné avec --%1, %2, n’est pas valide dans le codage de caractères du système.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>
