@@ -4,9 +4,9 @@
 # root. Keys come from virtual keyboards (wtype; one more is kept open all along, or the seat
 # would lose its keyboard between two of them), window sizes from swaymsg, screenshots from grim,
 # and every check is made on the screenshots: the drill after Esc, the molecule drawn in its pane
-# with the same proportions after the window shrinks and grows, keypad + zooming it, key 1
-# answering with a mark, the trial picker covering the view, and File > Exit leaving with
-# status 0.
+# with the same proportions after the window shrinks and grows, the answer buttons whole and the
+# view against the window's left edge, keypad + zooming it, key 1 answering with a mark, the trial
+# picker covering the view, and File > Exit leaving with status 0.
 #
 # Usage: sway_session.sh PREFIX WORKDIR
 #   PREFIX   the install prefix holding bin/quellix
@@ -196,6 +196,17 @@ for size in "700 500" "1150 700"; do
     wait_until 10 "molecule drawn in its proportions at ${size/ /x} (shots/${size/ /x}.png)" \
         same_shape "${size/ /x}"
 done
+
+# At a fractional scale Qt 6.4 draws at the next whole one and the compositor shrinks the
+# picture: the buttons must stay whole (none cut off by a rounded edge) and the view must start
+# at the window's left edge, with no blank strip beside it.
+step "the round buttons whole, the view against the window's left edge"
+read -r wx _ ww _ _ _ < <(window Quellix)
+read -r vw vh vx vy <<<"$view"
+python3 "$(dirname "${BASH_SOURCE[0]}")/round_buttons.py" "$shots/1150x700.png" \
+    "$((wx + ww - vx - vw - 12))x${vh}+$((vx + vw + 10))+$vy" ||
+    fail "the four answer buttons are not whole (shots/1150x700.png)"
+[ "$vx" -eq "$wx" ] || fail "the view starts $((vx - wx)) pixels right of the window's edge"
 
 step "keypad + three times zooms in"
 keys -k KP_Add -k KP_Add -k KP_Add

@@ -30,7 +30,7 @@ step() { echo "--- [${SECONDS}s] $*"; }
 # Debian's own Python, which python3-pyatspi installs into.
 python=/usr/bin/python3
 for tool in weston weston-screenshooter dbus-daemon convert setpriv "$python"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (Debian: weston, dbus-daemon, imagemagick)"
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian: weston, dbus-daemon)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 launcher=/usr/libexec/at-spi-bus-launcher
