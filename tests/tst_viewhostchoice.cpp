@@ -41,14 +41,14 @@ private slots:
         QTest::addColumn<EViewHost>("host");
         const auto window = EViewHost::kWindow, widget = EViewHost::kWidget;
         QTest::newRow("X11") << "xcb" << true << QByteArray() << QString() << window;
-        QTest::newRow("X11, widget asked") << "xcb" << true << QByteArray("widget") << QString()
-                                           << widget;
+        QTest::newRow("X11, widget asked")
+            << "xcb" << true << QByteArray("widget") << QString() << widget;
         QTest::newRow("X11, something else asked")
             << "xcb" << true << QByteArray("glass") << QString() << window;
         QTest::newRow("sway") << "wayland" << true << QByteArray() << "sway" << window;
         QTest::newRow("GNOME") << "wayland" << true << QByteArray() << "gnome-shell" << window;
-        QTest::newRow("compositor unknown") << "wayland" << true << QByteArray() << QString()
-                                            << window;
+        QTest::newRow("compositor unknown")
+            << "wayland" << true << QByteArray() << QString() << window;
         QTest::newRow("weston") << "wayland" << true << QByteArray() << "weston" << widget;
         QTest::newRow("weston, window asked")
             << "wayland" << true << QByteArray("window") << "weston" << window;

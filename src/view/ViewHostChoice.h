@@ -11,10 +11,10 @@ inline constexpr char kViewHostVariable[] = "QUELLIX_VIEW_HOST";
 
 // What the choice depends on.
 struct SViewHostFacts {
-    QString platform;       // Qt's platform name
-    bool canMakeContext;    // whether an OpenGL context can be made at all
-    QByteArray asked;       // the variable's value
-    QString compositor;     // the Wayland compositor's program name, on Wayland
+    QString platform;    // Qt's platform name
+    bool canMakeContext; // whether an OpenGL context can be made at all
+    QByteArray asked;    // the variable's value
+    QString compositor;  // the Wayland compositor's program name, on Wayland
 };
 
 // The native window where it can work; the widget on Qt's offscreen platform and where no

@@ -1,6 +1,5 @@
 #include "WaylandCompositor.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstring>
