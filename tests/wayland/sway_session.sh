@@ -215,13 +215,14 @@ read -r button_x button_y < <(awk -v x="$((vx + vw + 10))" -v y="$vy" 'NR == 1 {
 [ "$vx" -eq "$wx" ] || fail "the view starts $((vx - wx)) pixels right of the window's edge"
 
 step "a click into the view, and the keyboard stays with the main window"
+# The session's user reads the client from the session's folder, wherever the sources are.
 mkfifo "$session/pointer"
-chown --reference="$session" "$session/pointer"
-as_user python3 "$(dirname "${BASH_SOURCE[0]}")/pointer.py" "$width" "$height" \
-    "$session/pointer" >"$work/pointer.log" 2>&1 &
+cp "$(dirname "${BASH_SOURCE[0]}")/pointer.py" "$session/"
+chown --reference="$session" "$session/pointer" "$session/pointer.py"
+as_user python3 "$session/pointer.py" "$width" "$height" "$session/pointer" \
+    >"$work/pointer.log" 2>&1 &
 pids+=($!)
 wait_until 10 "virtual pointer" grep -q ready "$work/pointer.log"
-read -r vw vh vx vy <<<"$view"
 echo "move $((vx + vw / 2)) $((vy + vh / 2))" >"$session/pointer"
 echo click >"$session/pointer"
 wait_until 10 "click done" grep -q "done: click" "$work/pointer.log"
