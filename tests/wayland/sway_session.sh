@@ -2,11 +2,13 @@
 # A student's session with the installed Quellix as a native Wayland program, on a headless sway
 # (wlroots, software rendering), as an unprivileged user when started as root, since sway refuses
 # root. Keys come from virtual keyboards (wtype; one more is kept open all along, or the seat
-# would lose its keyboard between two of them), window sizes from swaymsg, screenshots from grim,
-# and every check is made on the screenshots: the drill after Esc, the molecule drawn in its pane
-# with the same proportions after the window shrinks and grows, keypad + zooming it, key 1
-# answering with a mark, the trial picker covering the view, and File > Exit leaving with
-# status 0.
+# would lose its keyboard between two of them), clicks from a virtual pointer (pointer.py), window
+# sizes from swaymsg, screenshots from grim, and every check is made on the screenshots: the drill
+# after Esc, the molecule drawn in its pane with the same proportions after the window shrinks and
+# grows, the answer buttons whole and the view against the window's left edge, the keyboard still
+# with the main window after a click into the view and keypad + zooming it, key 1 answering with
+# a mark, a click on an answer button of the next trial marking it, the trial picker covering the
+# view, and File > Exit leaving with status 0.
 #
 # Usage: sway_session.sh PREFIX WORKDIR
 #   PREFIX   the install prefix holding bin/quellix
@@ -135,33 +137,8 @@ focused() { [ "$(window "$1" | cut -d' ' -f6)" = True ]; }
 keys() { as_user wtype "$@"; }
 shoot() { as_user grim "$shots/$1.png"; }
 
-# --- Reading screenshots. The view's background is rgb(128,128,128): its largest patch is the
-# view while the molecule lies inside it (antialiased text and scroll bars have a few such pixels
-# too), and the molecule is what differs from it inside the view.
-largest_gray_patch() { # its area and its box, w h x y, in an image, or nothing
-    convert "$@" -fuzz 0.5% -fill black +opaque 'rgb(128,128,128)' -fill white \
-        -opaque 'rgb(128,128,128)' -colorspace gray -threshold 50% \
-        -define connected-components:verbose=true -connected-components 4 null: |
-        awk '$NF == "gray(255)" && $4 + 0 > area { area = $4 + 0; box = $2 }
-             END { if (area) { gsub(/[x+]/, " ", box); print area, box } }'
-}
-view_box() { # w h x y of the view in a screenshot
-    largest_gray_patch "$1" | cut -d' ' -f2-
-}
-molecule_in() { # w h x y of the molecule inside the view box given, and its pixels
-    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fuzz 0.5% -fill white \
-        +opaque 'rgb(128,128,128)' -fill black -opaque 'rgb(128,128,128)' \
-        -format '%@ %[fx:round(mean*w*h)]\n' info: | tr 'x+' '  '
-}
-marks_right_of() { # the pure green or pure red of a mark, right of the view box given
-    local colour total=0 n
-    for colour in lime red; do
-        n=$(convert "$1" -crop "+$(($4 + $2))+$5" +repage -fuzz 2% -fill black +opaque "$colour" \
-            -fill white -opaque "$colour" -format '%[fx:round(mean*w*h)]' info:)
-        total=$((total + n))
-    done
-    echo "$total"
-}
+# --- Reading screenshots: the view, the molecule in it, the marks.
+source "$(dirname "${BASH_SOURCE[0]}")/screenshots.sh"
 
 # --- The program, started as a desktop starts it: Qt chooses its platform from the session.
 step "Quellix"
@@ -222,6 +199,35 @@ for size in "700 500" "1150 700"; do
         same_shape "${size/ /x}"
 done
 
+# At a fractional scale Qt 6.4 draws at the next whole one and the compositor shrinks the
+# picture: the buttons must stay whole (none cut off by a rounded edge) and the view must start
+# at the window's left edge, with no blank strip beside it.
+step "the round buttons whole, the view against the window's left edge"
+read -r wx _ ww _ _ _ < <(window Quellix)
+read -r vw vh vx vy <<<"$view"
+python3 "$(dirname "${BASH_SOURCE[0]}")/round_buttons.py" "$shots/1150x700.png" \
+    "$((wx + ww - vx - vw - 12))x${vh}+$((vx + vw + 10))+$vy" >"$work/buttons.txt" ||
+    fail "the four answer buttons are not whole (shots/1150x700.png): $(cat "$work/buttons.txt")"
+# The centre of the first button listed, in output pixels.
+read -r button_x button_y < <(awk -v x="$((vx + vw + 10))" -v y="$vy" 'NR == 1 {
+    split($2, b, /[x+,]/); print x + b[3] + int(b[1] / 2), y + b[4] + int(b[2] / 2) }' \
+    "$work/buttons.txt")
+[ "$vx" -eq "$wx" ] || fail "the view starts $((vx - wx)) pixels right of the window's edge"
+
+step "a click into the view, and the keyboard stays with the main window"
+# The session's user reads the client from the session's folder, wherever the sources are.
+mkfifo "$session/pointer"
+cp "$(dirname "${BASH_SOURCE[0]}")/pointer.py" "$session/"
+chown --reference="$session" "$session/pointer" "$session/pointer.py"
+as_user python3 "$session/pointer.py" "$width" "$height" "$session/pointer" \
+    >"$work/pointer.log" 2>&1 &
+pids+=($!)
+wait_until 10 "virtual pointer" grep -q ready "$work/pointer.log"
+echo "move $((vx + vw / 2)) $((vy + vh / 2))" >"$session/pointer"
+echo click >"$session/pointer"
+wait_until 10 "click done" grep -q "done: click" "$work/pointer.log"
+focused Quellix || fail "the main window lost the focus to the click into the view"
+
 step "keypad + three times zooms in"
 keys -k KP_Add -k KP_Add -k KP_Add
 zoomed() {
@@ -238,6 +244,13 @@ step "key 1 answers, and a mark shows"
 keys -k 1
 marked() { shoot marked && [ "$(marks_right_of "$shots/marked.png" $view)" -gt 100 ]; }
 wait_until 10 "mark after key 1 (shots/marked.png)" marked
+
+step "a click on an answer button of the next trial, and a mark shows"
+unmarked() { shoot unmarked && [ "$(marks_right_of "$shots/unmarked.png" $view)" -eq 0 ]; }
+wait_until 10 "next trial without a mark (shots/unmarked.png)" unmarked
+echo "move $button_x $button_y" >"$session/pointer"
+echo click >"$session/pointer"
+wait_until 10 "mark after the click at $button_x,$button_y (shots/marked.png)" marked
 
 step "Ctrl+F12: the trial picker covers the view"
 keys -M ctrl -k F12 -m ctrl
