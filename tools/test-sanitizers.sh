@@ -12,13 +12,19 @@ QUELLIX_BUILD=${QUELLIX_ASAN_BUILD:-$QUELLIX_ROOT/build-asan}
 quellix_build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
+# Some tests run the program as another user (the Wayland sessions, as nobody): it must be able
+# to write its reports and read the suppressions, wherever this tree lies.
 reports=$(mktemp -d)
-trap 'rm -rf "$reports"' EXIT
+settings=$(mktemp -d)
+trap 'rm -rf "$reports" "$settings"' EXIT
+chmod 1777 "$reports"
+chmod 755 "$settings"
+cp "$QUELLIX_ROOT/tools/sanitizers/lsan.supp" "$settings/"
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 # The reader's fuzz test runs for a minute here, a few seconds in the plain suite.
 export QUELLIX_FUZZ_SECONDS=60
-export LSAN_OPTIONS="suppressions=$QUELLIX_ROOT/tools/sanitizers/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$settings/lsan.supp:print_suppressions=0"
 
 # Mesa unloads its driver when the X connection closes, before the leak check runs: what the driver
 # still holds would then look leaked, from code that can no longer be named. Preloaded, the driver

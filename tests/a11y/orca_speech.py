@@ -166,6 +166,7 @@ def main():
     speech.wait_for("the trial picker", lambda line: line.startswith("Select Trial dialog"), 60)
     speech.wait_for_text(TRIALS[trial]["picker"] + ".", 60)
     key("Escape")
+    trial_told(speech)
     key("alt+f", "x")
 
 

@@ -88,8 +88,9 @@ if [ "$reader" = orca ]; then
 else
     "$python" "$here/read_tree.py" || fail "the tree as read above"
 fi
-# The reader left with File > Exit and confirmed it.
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+# The reader left with File > Exit. A slow machine, a sanitizer build or Orca's slow answers to
+# the program's key events may take a while.
+for _ in $(seq 600); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "quellix is still running after File > Exit"
 status=0
 wait "$app" || status=$?

@@ -142,7 +142,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/screenshots.sh"
 
 # --- The program, started as a desktop starts it: Qt chooses its platform from the session.
 step "Quellix"
-"${user[@]}" env -i "${session_env[@]}" QUELLIX_VIEW_HOST="${QUELLIX_VIEW_HOST:-}" "$program" \
+source "$(dirname "${BASH_SOURCE[0]}")/sanitizer_env.sh"
+"${user[@]}" env -i "${session_env[@]}" "${sanitizer_env[@]}" \
+    QUELLIX_VIEW_HOST="${QUELLIX_VIEW_HOST:-}" "$program" \
     >"$work/quellix.log" 2>&1 &
 app_pid=$!
 pids+=("$app_pid")

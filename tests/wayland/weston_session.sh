@@ -100,8 +100,9 @@ shoot() {
 source "$here/screenshots.sh"
 
 step "Quellix"
-as_user QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUELLIX_VIEW_HOST="${QUELLIX_VIEW_HOST:-}" \
-    "$program" >"$work/quellix.log" 2>&1 &
+source "$here/sanitizer_env.sh"
+as_user "${sanitizer_env[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QUELLIX_VIEW_HOST="${QUELLIX_VIEW_HOST:-}" "$program" >"$work/quellix.log" 2>&1 &
 app_pid=$!
 pids+=("$app_pid")
 press() { as_user "$python" "$session/press.py" "$1" || fail "press.py $1"; }
