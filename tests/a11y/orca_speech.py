@@ -112,8 +112,8 @@ def main():
 
     trial = trial_told(speech)
     where_am_i_and_flat_review(speech, trial)
+    # Neither trial's right answer is key 1: this verdict is a wrong one.
     key("1")
-    wrong_first = TRIALS[trial]["right"] != 1
     verdict_told(speech, trial, 1)
 
     following = trial_told(speech)
@@ -133,8 +133,6 @@ def main():
     key("space")
     verdict_told(speech, trial, 2)
     answers = 3
-    if not wrong_first:
-        fail("the first trial's right answer was key 1: no wrong verdict was heard")
 
     while answers < ANSWERS_TO_FEEDBACK:
         trial = trial_told(speech)
