@@ -76,6 +76,13 @@ if [ "$reader" = orca ]; then
         fail "Orca did not start"
     # Two trials of known answers, which take turns.
     options+=(--trials 18,83)
+    # Qt 6.4's bridge to AT-SPI copies each key event for the screen reader and loses the copy
+    # when the reader answers too late for a window already gone, as Orca does on a busy machine.
+    # Under the sanitizers, this session alone lets Qt Gui's own leaks pass.
+    if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+        { cat "${BASH_REMATCH[1]}"; echo "leak:libQt6Gui.so"; } >"$work/lsan.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}
+    fi
 fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
