@@ -1,5 +1,6 @@
 #include "ReportHtml.h"
 
+#include "ReportChartData.h"
 #include "ReportTexts.h"
 
 #include <QLocale>
@@ -33,18 +34,6 @@ QString Table(const QStringList& header, const QList<QStringList>& rows) {
     for (const QStringList& row : rows)
         table += Row(row);
     return table + QStringLiteral("</table>\n");
-}
-
-SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
-                const std::function<QString(const QString&)>& label, bool time) {
-    SBarChart chart{title, {}, time ? 0.0 : 100.0, time ? TimeColour() : AccuracyColour()};
-    for (const SNamedAccuracy& group : groups) {
-        const double value = time ? group.accuracy.medianSeconds : double(group.accuracy.Percent());
-        chart.bars << SChartBar{label(group.name), value,
-                                time ? T::Seconds(value) : T::Percent(group.accuracy.Percent())};
-        chart.top = time ? std::max(chart.top, value) : chart.top;
-    }
-    return chart;
 }
 
 // Molecules in charts that fit a page's width, in points: A4's and Letter's less the margins.
@@ -164,32 +153,6 @@ QString LeftOut(const SClassReport& report) {
 }
 
 } // namespace
-
-SBarChart StudentBlocksChart(const SStudentReport& student) {
-    SBarChart chart{T::Student(student.name), {}, 100.0, AccuracyColour()};
-    for (qsizetype i = 0; i < student.blockPercents.size(); ++i) {
-        const double percent = student.blockPercents.at(i);
-        chart.bars << SChartBar{QString::number(i + 1), percent, T::Percent(qRound(percent))};
-    }
-    return chart;
-}
-
-SBarChart KindAccuracyChart(const SClassReport& report) {
-    return Chart(CReportTexts::tr("Accuracy by question kind"), report.kinds, &T::KindTitle, false);
-}
-
-SBarChart KindTimeChart(const SClassReport& report) {
-    return Chart(CReportTexts::tr("Median time by question kind"), report.kinds, &T::KindTitle,
-                 true);
-}
-
-SBarChart MoleculeAccuracyChart(const SClassReport& report) {
-    return Chart(CReportTexts::tr("Accuracy by molecule"), report.molecules, &T::Molecule, false);
-}
-
-SBarChart MoleculeTimeChart(const SClassReport& report) {
-    return Chart(CReportTexts::tr("Median time by molecule"), report.molecules, &T::Molecule, true);
-}
 
 QString ReportBody(const SClassReport& report, const SReportMedia& media) {
     return QStringLiteral("<h1>%1</h1>\n").arg(Esc(T::Title())) + Overview(report) +

@@ -16,10 +16,3 @@ struct SReportMedia {
 // The report's sections as HTML body markup, each section after the first starting a new page.
 // Every text is escaped; the markup keeps to what both QTextDocument and a browser show.
 QString ReportBody(const SClassReport& report, const SReportMedia& media);
-
-// The charts of the report, in the order ReportBody asks for them.
-SBarChart StudentBlocksChart(const SStudentReport& student);
-SBarChart KindAccuracyChart(const SClassReport& report);
-SBarChart KindTimeChart(const SClassReport& report);
-SBarChart MoleculeAccuracyChart(const SClassReport& report);
-SBarChart MoleculeTimeChart(const SClassReport& report);

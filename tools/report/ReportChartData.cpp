@@ -1,0 +1,50 @@
+#include "ReportChartData.h"
+
+#include "ReportTexts.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using T = CReportTexts;
+
+SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
+                const std::function<QString(const QString&)>& label, bool time) {
+    SBarChart chart{title, {}, time ? 0.0 : 100.0, time ? TimeColour() : AccuracyColour()};
+    for (const SNamedAccuracy& group : groups) {
+        const double value = time ? group.accuracy.medianSeconds : double(group.accuracy.Percent());
+        chart.bars << SChartBar{label(group.name), value,
+                                time ? T::Seconds(value) : T::Percent(group.accuracy.Percent())};
+        chart.top = time ? std::max(chart.top, value) : chart.top;
+    }
+    return chart;
+}
+
+} // namespace
+
+SBarChart StudentBlocksChart(const SStudentReport& student) {
+    SBarChart chart{T::Student(student.name), {}, 100.0, AccuracyColour()};
+    for (qsizetype i = 0; i < student.blockPercents.size(); ++i) {
+        const double percent = student.blockPercents.at(i);
+        chart.bars << SChartBar{QString::number(i + 1), percent, T::Percent(qRound(percent))};
+    }
+    return chart;
+}
+
+SBarChart KindAccuracyChart(const SClassReport& report) {
+    return Chart(CReportTexts::tr("Accuracy by question kind"), report.kinds, &T::KindTitle, false);
+}
+
+SBarChart KindTimeChart(const SClassReport& report) {
+    return Chart(CReportTexts::tr("Median time by question kind"), report.kinds, &T::KindTitle,
+                 true);
+}
+
+SBarChart MoleculeAccuracyChart(const SClassReport& report) {
+    return Chart(CReportTexts::tr("Accuracy by molecule"), report.molecules, &T::Molecule, false);
+}
+
+SBarChart MoleculeTimeChart(const SClassReport& report) {
+    return Chart(CReportTexts::tr("Median time by molecule"), report.molecules, &T::Molecule, true);
+}
