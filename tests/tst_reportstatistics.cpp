@@ -1,5 +1,6 @@
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
+#include "report/StudentNames.h"
 #include "trials/TrialTable.h"
 
 #include <QtTest>
@@ -100,12 +101,16 @@ private slots:
         QCOMPARE(ann.kinds.at(0).accuracy.medianSeconds, 5.5);
         QCOMPARE(ann.kinds.at(1).name, QStringLiteral("bonded_atoms"));
         QCOMPARE(ann.kinds.at(1).accuracy.Percent(), 90);
-        QCOMPARE(ann.blockPercents, (QList<double>{40, 90}));
+        QCOMPARE(ann.blocks.size(), 2);
+        QCOMPARE(ann.blocks.at(0).correct, 4);
+        QCOMPARE(ann.blocks.at(1).correct, 9);
+        QCOMPARE(ann.blocks.at(1).lesson, 1);
+        QCOMPARE(ann.blocks.at(1).date, QDate(2026, 3, 2));
         QCOMPARE(ann.BlockChange(), 50.0);
         QCOMPARE(ben.name, QStringLiteral("Ben"));
         QCOMPARE(ben.total.Percent(), 33);
         QCOMPARE(ben.total.medianSeconds, 6.0);
-        QVERIFY(ben.blockPercents.isEmpty()); // three answers: no whole block
+        QVERIFY(ben.blocks.isEmpty()); // three answers: no whole block
         QCOMPARE(ben.BlockChange(), 0.0);
     }
 
@@ -146,6 +151,71 @@ private slots:
         rows.remove(0, 3 + 10);
         rows.removeAt(4); // Ammonia Atom: nine, all right
         QVERIFY(BuildClassReport(Merged(rows), {}).hardest.isEmpty());
+    }
+
+    // The finest unit with at most 30 bars; every block counted, the last one shown.
+    void progress_data() {
+        QTest::addColumn<int>("lessons");
+        QTest::addColumn<int>("blocksPerLesson");
+        QTest::addColumn<int>("daysApart");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QDate>("lastBarStarts");
+        // Lessons on Mondays from 5 January 2026, each block 3 of 10 right but the last 10.
+        QTest::newRow("a lesson: blocks")
+            << 1 << 4 << 7 << int(EProgressUnit::kBlock) << 4 << QDate(2026, 1, 5);
+        QTest::newRow("thirty blocks still one by one")
+            << 6 << 5 << 7 << int(EProgressUnit::kBlock) << 30 << QDate(2026, 2, 9);
+        QTest::newRow("a term of 48 blocks: lessons")
+            << 12 << 4 << 7 << int(EProgressUnit::kLesson) << 12 << QDate(2026, 3, 23);
+        QTest::newRow("two lessons a week for a term: weeks")
+            << 40 << 4 << 3 << int(EProgressUnit::kWeek) << 17 << QDate(2026, 4, 29);
+        QTest::newRow("a year of daily lessons: months")
+            << 300 << 3 << 1 << int(EProgressUnit::kMonth) << 10 << QDate(2026, 10, 1);
+        QTest::newRow("1,000 blocks in decades: years")
+            << 100 << 10 << 120 << int(EProgressUnit::kYear) << 33 << QDate(2058, 3, 18);
+    }
+
+    void progress() {
+        QFETCH(int, lessons);
+        QFETCH(int, blocksPerLesson);
+        QFETCH(int, daysApart);
+        QList<SStudentBlock> blocks;
+        for (int lesson = 1; lesson <= lessons; ++lesson) {
+            for (int block = 0; block < blocksPerLesson; ++block)
+                blocks << SStudentBlock{3, lesson,
+                                        QDate(2026, 1, 5).addDays((lesson - 1) * daysApart)};
+        }
+        blocks.back().correct = 10;
+        const SProgress progress = StudentProgress(blocks);
+        QTEST(int(progress.unit), "unit");
+        QTEST(int(progress.bars.size()), "bars");
+        int counted = 0;
+        for (const SProgressBar& bar : progress.bars)
+            counted += bar.blocks;
+        QCOMPARE(counted, blocks.size());
+        const SProgressBar& last = progress.bars.back();
+        QTEST(last.first, "lastBarStarts");
+        QCOMPARE(last.last, blocks.back().date);
+        QCOMPARE(last.Percent(), (3.0 * (last.blocks - 1) + 10) * 10 / last.blocks);
+    }
+
+    void closestNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("closest");
+        QTest::newRow("case and accents")
+            << "zoe müller" << QStringList{"Zoë Müller", "Zoe Miller"};
+        QTest::newRow("a letter off") << "Ann Le" << QStringList{"Ann Lee"};
+        QTest::newRow("a part of the name") << "Tariq" << QStringList{"Tariq Haddad"};
+        QTest::newRow("nobody alike") << "Xavier" << QStringList{};
+        QTest::newRow("nothing asked") << "" << QStringList{};
+    }
+
+    void closestNames() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, closest);
+        const QStringList names{"Zoë Müller", "Zoe Miller", "Ann Lee", "Tariq Haddad"};
+        QCOMPARE(ClosestNames(name, names), closest);
     }
 
     void leftOut() {

@@ -43,17 +43,20 @@ template <typename Each> std::vector<SAccuracy> Summaries(std::size_t count, con
     return summaries;
 }
 
-QList<double> BlockPercents(const std::vector<int>& sittings,
+QList<SStudentBlock> Blocks(const SMergedResults& merged, const std::vector<int>& sittings,
                             const std::map<quint64, QPair<int, int>>& blocks) {
-    QList<double> percents;
+    QList<SStudentBlock> list;
+    int lesson = 0;
     for (const int sitting : sittings) {
+        ++lesson;
+        const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
         for (auto it = blocks.lower_bound(Pair(sitting, 0));
              it != blocks.end() && int(it->first >> 32) == sitting; ++it) {
             if (it->second.first == kReportBlockLength)
-                percents << it->second.second * 100.0 / kReportBlockLength;
+                list << SStudentBlock{it->second.second, lesson, date};
         }
     }
-    return percents;
+    return list;
 }
 
 QList<SAnswerShare> AnswerShares(const QMap<QString, int>& chosen, int answers,
@@ -194,7 +197,9 @@ SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken) {
 } // namespace
 
 double SStudentReport::BlockChange() const {
-    return blockPercents.isEmpty() ? 0.0 : blockPercents.back() - blockPercents.front();
+    return blocks.isEmpty() ? 0.0
+                            : (blocks.back().correct - blocks.front().correct) * 100.0 /
+                                  kReportBlockLength;
 }
 
 QString TrialMolecule(const QString& trialName) {
@@ -210,6 +215,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     };
 
     SClassReport report;
+    report.overview.student = filter.student;
     report.overview.files = merged.files;
     report.overview.accuracy = taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
     report.kinds =
@@ -273,7 +279,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
             continue;
         report.students << SStudentReport{
             merged.students.at(static_cast<qsizetype>(student)), students[student],
-            ByKind(studentKinds.data() + student * kQuestionKindCount), BlockPercents(own, blocks)};
+            ByKind(studentKinds.data() + student * kQuestionKindCount), Blocks(merged, own, blocks)};
     }
     report.overview.students = static_cast<int>(report.students.size());
     QCollator collator;

@@ -3,6 +3,7 @@
 #include "ReportFilter.h"
 #include "ReportStatistics.h"
 #include "ResultsMerge.h"
+#include "StudentProgress.h"
 
 #include <QDate>
 #include <QList>
@@ -26,7 +27,7 @@ struct SStudentReport {
     QString name; // empty when the drill ran without --student
     SAccuracy total;
     QList<SNamedAccuracy> kinds; // in the order of the question kinds
-    QList<double> blockPercents; // each complete block of ten, sessions in order
+    QList<SStudentBlock> blocks; // each complete block of ten, sessions in order
     double BlockChange() const;  // last block's percent less the first's; 0 with one block
 };
 
@@ -47,6 +48,7 @@ struct STrialReport {
 };
 
 struct SReportOverview {
+    QString student; // the one student the report was asked for; empty for a class
     QStringList files;
     int sessions = 0;
     int students = 0;

@@ -24,11 +24,14 @@ SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
 } // namespace
 
 SBarChart StudentBlocksChart(const SStudentReport& student) {
+    const SProgress progress = StudentProgress(student.blocks);
     SBarChart chart{T::Student(student.name), {}, 100.0, AccuracyColour()};
-    for (qsizetype i = 0; i < student.blockPercents.size(); ++i) {
-        const double percent = student.blockPercents.at(i);
-        chart.bars << SChartBar{QString::number(i + 1), percent, T::Percent(qRound(percent))};
-    }
+    for (const SProgressBar& bar : progress.bars)
+        chart.bars << SChartBar{T::ProgressLabel(progress.unit, bar), bar.Percent(),
+                                T::Percent(qRound(bar.Percent()))};
+    if (!progress.bars.isEmpty())
+        chart.caption = T::ProgressCaption(progress.unit, progress.bars.front().first,
+                                           progress.bars.back().last);
     return chart;
 }
 

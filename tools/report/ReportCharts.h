@@ -21,6 +21,7 @@ struct SBarChart {
     QList<SChartBar> bars;
     double top = 100.0; // the value of a full box
     QColor colour;
+    QString caption; // what a bar stands for, under the chart; none when empty
 
     // The size it is drawn at in the page's points (1/72 inch).
     QSizeF Size() const;

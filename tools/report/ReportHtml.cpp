@@ -88,7 +88,7 @@ QString Students(const SClassReport& report, const SReportMedia& media) {
                         T::Seconds(student.total.medianSeconds)};
         for (const SNamedAccuracy& kind : report.kinds)
             row << KindCell(student, kind.name);
-        row << (student.blockPercents.size() < 2 ? QStringLiteral("–")
+        row << (student.blocks.size() < 2 ? QStringLiteral("–")
                                                  : T::Change(student.BlockChange()));
         rows << row;
     }
@@ -97,7 +97,7 @@ QString Students(const SClassReport& report, const SReportMedia& media) {
                 .arg(Esc(CReportTexts::tr("Accuracy block by block (blocks of ten answers):")));
     html += QStringLiteral("<p>");
     for (const SStudentReport& student : report.students) {
-        if (!student.blockPercents.isEmpty())
+        if (!student.blocks.isEmpty())
             html += media.chart(StudentBlocksChart(student)) + u' ';
     }
     return html + QStringLiteral("</p>\n");

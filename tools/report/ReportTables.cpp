@@ -66,7 +66,7 @@ void CReportTables::FillStudents(QStandardItemModel& model, const SClassReport& 
             row << (own == student.kinds.cend() ? Cell(QStringLiteral("–"), -1)
                                                 : Percent(own->accuracy));
         }
-        row << (student.blockPercents.size() < 2
+        row << (student.blocks.size() < 2
                     ? Cell(QStringLiteral("–"), -1000.0)
                     : Cell(T::Change(student.BlockChange()), student.BlockChange()));
         model.appendRow(row);

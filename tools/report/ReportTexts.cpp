@@ -19,6 +19,15 @@ constexpr SKindTitle kKindTitles[] = {
     {"hybridization", QT_TRANSLATE_NOOP("CReportTexts", "Hybridization")},
 };
 
+// What a bar of a student's progress stands for, by unit.
+constexpr const char* kProgressCaptions[] = {
+    QT_TRANSLATE_NOOP("CReportTexts", "Each bar: a block of ten answers, %1"),
+    QT_TRANSLATE_NOOP("CReportTexts", "Each bar: a lesson, %1"),
+    QT_TRANSLATE_NOOP("CReportTexts", "Each bar: a week, %1"),
+    QT_TRANSLATE_NOOP("CReportTexts", "Each bar: a month, %1"),
+    QT_TRANSLATE_NOOP("CReportTexts", "Each bar: a year, %1"),
+};
+
 } // namespace
 
 QString CReportTexts::KindTitle(const QString& kind) {
@@ -41,11 +50,18 @@ QString CReportTexts::TrialTitle(const STrialReport& trial) {
     if (trial.trial < 0)
         return trial.trialName;
     const STrial& entry = Trial(trial.trial);
-    // The letter that tells two trials of one molecule apart, as in "Ethanol - Atom B".
-    const QString letter =
-        QString::fromUtf16(entry.label).section(QStringLiteral(" - "), 1).section(u' ', 1);
-    return Molecule(QString::fromUtf16(entry.model->name)) + QStringLiteral(" – ") +
-           KindTitle(trial.question) + (letter.isEmpty() ? QString() : u' ' + letter);
+    // The letters that tell trials of one molecule apart: the model's, as in "Acetone A - Angle",
+    // and the question's, as in "Ethanol - Atom B".
+    const QString label = QString::fromUtf16(entry.label);
+    const QString englishName = QString::fromUtf16(entry.model->name);
+    const QString model = label.section(QStringLiteral(" - "), 0, 0).mid(englishName.size());
+    const QString letter = label.section(QStringLiteral(" - "), 1).section(u' ', 1);
+    return Molecule(englishName) + model + QStringLiteral(" – ") + KindTitle(trial.question) +
+           (letter.isEmpty() ? QString() : u' ' + letter);
+}
+
+QString CReportTexts::Title(const SReportOverview& overview) {
+    return overview.student.isEmpty() ? Title() : tr("Report for %1").arg(overview.student);
 }
 
 QString CReportTexts::Question(const QString& kind) {
@@ -74,9 +90,11 @@ QString CReportTexts::Date(const QDate& date) {
 QString CReportTexts::DateRange(const SReportOverview& overview) {
     if (overview.first.isNull())
         return tr("none");
-    if (overview.first == overview.last)
-        return Date(overview.first);
-    return tr("%1 to %2").arg(Date(overview.first), Date(overview.last));
+    return Days(overview.first, overview.last);
+}
+
+QString CReportTexts::Days(const QDate& first, const QDate& last) {
+    return first == last ? Date(first) : tr("%1 to %2").arg(Date(first), Date(last));
 }
 
 QString CReportTexts::Share(const SAnswerShare& share) {
@@ -87,4 +105,22 @@ QString CReportTexts::Share(const SAnswerShare& share) {
 QString CReportTexts::LeftOut(const SLeftOutLine& line) {
     // At once: a file named week%1.csv keeps its name.
     return tr("%1, line %2: %3").arg(line.file, QString::number(line.line), line.reason);
+}
+
+QString CReportTexts::ProgressLabel(EProgressUnit unit, const SProgressBar& bar) {
+    switch (unit) {
+    case EProgressUnit::kWeek:
+        return tr("W%1", "a calendar week's number").arg(bar.number);
+    case EProgressUnit::kMonth:
+        return QLocale().standaloneMonthName(bar.number, QLocale::ShortFormat);
+    case EProgressUnit::kBlock:
+    case EProgressUnit::kLesson:
+    case EProgressUnit::kYear:
+        break;
+    }
+    return QString::number(bar.number);
+}
+
+QString CReportTexts::ProgressCaption(EProgressUnit unit, const QDate& first, const QDate& last) {
+    return tr(kProgressCaptions[static_cast<int>(unit)]).arg(Days(first, last));
 }

@@ -11,6 +11,8 @@ class CReportTexts {
 
 public:
     static QString Title() { return tr("Class report"); }
+    // The title, or the one student's name the report was asked for.
+    static QString Title(const SReportOverview& overview);
     static QString OverviewTitle() { return tr("Overview"); }
     static QString StudentsTitle() { return tr("Students"); }
     static QString KindsTitle() { return tr("Question kinds and molecules"); }
@@ -28,7 +30,12 @@ public:
     static QString Change(double points); // "+50 points"
     static QString Date(const QDate& date);
     static QString DateRange(const SReportOverview& overview);
+    static QString Days(const QDate& first, const QDate& last); // one day, or "first to last"
     // "62 % chose 90°", "38 % chose 109° (right)"
     static QString Share(const SAnswerShare& share);
     static QString LeftOut(const SLeftOutLine& line);
+    // A progress bar's label ("12", "W12", "Mar") and what the chart's bars stand for, with the
+    // days from first to last.
+    static QString ProgressLabel(EProgressUnit unit, const SProgressBar& bar);
+    static QString ProgressCaption(EProgressUnit unit, const QDate& first, const QDate& last);
 };

@@ -2,6 +2,7 @@
 
 #include "common/BuildInfo.h"
 #include "report/FileNames.h"
+#include "report/StudentNames.h"
 
 int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextStream& err) {
     switch (command.action) {
@@ -20,6 +21,19 @@ int ReportCommandAnswer(const SReportCommand& command, QTextStream& out, QTextSt
     return kReportOk;
 }
 
+QString UnknownStudent(const QString& student, const QStringList& students) {
+    if (student.isEmpty() || students.contains(student))
+        return {};
+    const QString error =
+        QCoreApplication::translate("CReportCommandLine", "No student is named '%1' in the files.")
+            .arg(student);
+    const QStringList closest = ClosestNames(student, students);
+    if (closest.isEmpty())
+        return error;
+    return QCoreApplication::translate("CReportCommandLine", "%1 Did you mean: %2?")
+        .arg(error, closest.join(QStringLiteral(", ")));
+}
+
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
     if (const QString error =
             CReportWriters::OutputReadAlso({command.pdf, command.html}, command.files);
@@ -33,6 +47,11 @@ int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTe
         merge.AddFile(command.files.at(i), names.at(i));
     if (!merge.Result().error.isEmpty()) {
         err << "quellix-report: " << merge.Result().error << "\n";
+        return kReportUsageError;
+    }
+    if (const QString error = UnknownStudent(command.filter.student, merge.Result().students);
+        !error.isEmpty()) {
+        err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
     const SClassReport report = BuildClassReport(merge.Result(), command.filter);
