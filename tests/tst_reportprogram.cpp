@@ -1,9 +1,11 @@
+#include "ReportPaper.h"
 #include "ReportTexts.h"
 
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
+#include "trials/TrialTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -177,6 +179,13 @@ private slots:
             << QStringList{"--pdf", "", a} << 2 << "--pdf needs a file name.";
         QTest::newRow("empty web page name")
             << QStringList{"--html=", a} << 2 << "--html needs a file name.";
+        QTest::newRow("a student no one is") << QStringList{"--student", "Zoe", "--pdf", pdf, a}
+                                             << 2 << "No student is named 'Zoe' in the files.";
+        QTest::newRow("a student misspelt")
+            << QStringList{"--student", "ann exampel", "--pdf", pdf, a} << 2
+            << "Did you mean: Ann Example?";
+        QTest::newRow("unknown paper") << QStringList{"--paper", "a5", "--pdf", pdf, a} << 2
+                                       << "Unknown paper 'a5'. The report prints on a4, letter.";
     }
 
     void usage() {
@@ -415,22 +424,135 @@ private slots:
 
     void pageSize_data() {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("size");
-        QTest::newRow("metric: A4") << "de_DE.UTF-8"
-                                    << "595 x 842 pts \\(A4\\)";
-        QTest::newRow("United States: Letter") << "en_US.UTF-8"
-                                               << "612 x 792 pts \\(letter\\)";
+        const QString a4 = QStringLiteral("595 x 842 pts \\(A4\\)");
+        const QString letter = QStringLiteral("612 x 792 pts \\(letter\\)");
+        QTest::newRow("metric: A4") << "de_DE.UTF-8" << QStringList{} << a4;
+        QTest::newRow("United States: Letter") << "en_US.UTF-8" << QStringList{} << letter;
+        QTest::newRow("Canada: Letter") << "fr_CA.UTF-8" << QStringList{} << letter;
+        QTest::newRow("no country: A4") << "C.UTF-8" << QStringList{} << a4;
+        QTest::newRow("letter asked for in Germany")
+            << "de_DE.UTF-8" << QStringList{"--paper", "letter"} << letter;
+        QTest::newRow("A4 asked for in the United States")
+            << "en_US.UTF-8" << QStringList{"--paper=a4"} << a4;
     }
 
     void pageSize() {
         QFETCH(QString, locale);
+        QFETCH(QStringList, options);
         QFETCH(QString, size);
         const QString pdf = Path(QStringLiteral("size.pdf"));
-        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles(), locale);
+        const SRun run =
+            Report(options + QStringList{QStringLiteral("--pdf"), pdf} + FixtureFiles(), locale);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const SRun info = Run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + size)),
                  qPrintable(info.out));
+    }
+
+    // LC_ALL wins over LC_PAPER, and LC_PAPER over LANG, as the C library takes them.
+    void defaultPaper_data() {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("LC_PAPER alone")
+            << QStringList{"LC_PAPER=en_US.UTF-8"} << int(QPageSize::Letter);
+        QTest::newRow("LC_PAPER over LANG")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"} << int(QPageSize::Letter);
+        QTest::newRow("LC_ALL over LC_PAPER")
+            << QStringList{"LC_ALL=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"} << int(QPageSize::A4);
+        QTest::newRow("LANG at last") << QStringList{"LANG=es_MX.UTF-8"} << int(QPageSize::Letter);
+        QTest::newRow("a modifier") << QStringList{"LC_PAPER=en_PH@euro"} << int(QPageSize::Letter);
+        QTest::newRow("the C locale") << QStringList{"LC_PAPER=C"} << int(QPageSize::A4);
+    }
+
+    void defaultPaper() {
+        QFETCH(QStringList, variables);
+        QProcessEnvironment environment;
+        for (const QString& variable : variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QTEST(int(DefaultPaper(environment)), "paper");
+    }
+
+    // --language writes numbers as the language does, as the locale alone would.
+    void languageNumbers_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        // a time of the overview as the page writes it, before a space or a no-break space
+        QTest::addColumn<QString>("seconds");
+        const QString point = QStringLiteral(">\\d+\\.\\d[ \u00a0]s<");
+        const QString comma = QStringLiteral(">\\d+,\\d[ \u00a0]s<");
+        QTest::newRow("English") << "C.UTF-8"
+                                 << "" << point;
+        QTest::newRow("German by the locale") << "de_DE.UTF-8"
+                                              << "" << comma;
+        QTest::newRow("German asked for") << "C.UTF-8"
+                                          << "de" << comma;
+        QTest::newRow("French asked for") << "en_US.UTF-8"
+                                          << "fr" << comma;
+        QTest::newRow("English asked for in Germany") << "de_DE.UTF-8"
+                                                      << "en" << point;
+    }
+
+    void languageNumbers() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, seconds);
+        const QString html = Path(QStringLiteral("numbers.html"));
+        QStringList options{QStringLiteral("--html"), html};
+        if (!language.isEmpty())
+            options << QStringLiteral("--language") << language;
+        const SRun run = Report(options + FixtureFiles(), locale);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString page = QString::fromUtf8(ReadAll(html));
+        QVERIFY2(page.contains(QRegularExpression(seconds)), qPrintable(page.left(2000)));
+    }
+
+    // Asked for one student, the report is that student's, by name.
+    void oneStudentTitle() {
+        const QString pdf = Path(QStringLiteral("ann.pdf"));
+        const QString html = Path(QStringLiteral("ann.html"));
+        const SRun run =
+            Report(QStringList{QStringLiteral("--student"), QStringLiteral("Ann Example"),
+                               QStringLiteral("--pdf"), pdf, QStringLiteral("--html"), html} +
+                   FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString title = QStringLiteral("Report for Ann Example");
+        QVERIFY(QString::fromUtf8(ReadAll(html)).contains(QStringLiteral("<title>") + title));
+        const SRun text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.out.startsWith(title), qPrintable(text.out.left(200)));
+        QVERIFY(!text.out.contains(CReportTexts::Title()));
+    }
+
+    // Two trials of one molecule are told apart by the letters the trial picker shows.
+    void trialTitles_data() {
+        QTest::addColumn<QString>("trialName");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no letter") << "Water Angle"
+                                   << "angle"
+                                   << "Water – Bond angle";
+        QTest::newRow("the model's letter") << "Acetone A Hybridization"
+                                            << "hybridization"
+                                            << "Acetone A – Hybridization";
+        QTest::newRow("a name with commas and a letter")
+            << "Cis-1,2-dibromocyclohexane B Angle"
+            << "angle"
+            << "Cis-1,2-dibromocyclohexane B – Bond angle";
+        QTest::newRow("the question's letter") << "Acetic Acid Angle C"
+                                               << "angle"
+                                               << "Acetic Acid – Bond angle C";
+    }
+
+    void trialTitles() {
+        QFETCH(QString, trialName);
+        QFETCH(QString, question);
+        STrialReport trial;
+        trial.trialName = trialName;
+        trial.trial = FindTrial(trialName);
+        trial.question = question;
+        QVERIFY(trial.trial >= 0);
+        QTEST(CReportTexts::TrialTitle(trial), "title");
     }
 
     // One file that needs nothing from outside: no scripts, no links, pictures as data.

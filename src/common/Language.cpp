@@ -88,3 +88,9 @@ QString LocalizedFile(const QString& directory, const QString& relativePath) {
     localized.insert(localized.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + CurrentLanguage());
     return QFileInfo::exists(localized) ? localized : english;
 }
+
+void UseNumbersOf(const QString& requested) {
+    const QLocale language(requested);
+    if (!requested.isEmpty() && language.language() != QLocale::system().language())
+        QLocale::setDefault(language);
+}

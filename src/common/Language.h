@@ -16,6 +16,10 @@ QString ChooseLanguage(const QString& requested, const QStringList& systemLangua
 // Replaces the language installed before.
 void InstallLanguage(const QString& requested = QString());
 
+// Numbers as the requested language writes them where the system's locale speaks another:
+// "--language de" under an English locale writes "2,0 s". No request keeps the system's.
+void UseNumbersOf(const QString& requested);
+
 // The code of the language installed last; "en" before any.
 QString CurrentLanguage();
 

@@ -1,13 +1,16 @@
 #include "ReportCommand.h"
 
+#include "ReportPaper.h"
+
 #include "common/Language.h"
 #include "drill/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QProcessEnvironment>
 
 namespace {
 
-enum EOption { kPdf, kHtml, kStudent, kSince, kUntil, kLanguage, kOptionCount };
+enum EOption { kPdf, kHtml, kStudent, kSince, kUntil, kLanguage, kPaper, kOptionCount };
 
 struct SOptionText {
     const char* name;
@@ -30,6 +33,10 @@ constexpr SOptionText kOptions[kOptionCount] = {
                        "Only sessions started on this day (YYYY-MM-DD) or earlier.")},
     {"language", QT_TRANSLATE_NOOP("CReportCommandLine", "CODE"),
      QT_TRANSLATE_NOOP("CReportCommandLine", "The language of the report: en, de, es or fr.")},
+    {"paper", QT_TRANSLATE_NOOP("CReportCommandLine", "SIZE"),
+     QT_TRANSLATE_NOOP(
+         "CReportCommandLine",
+         "The PDF's paper: a4 or letter. By default the paper of LC_PAPER's locale.")},
 };
 
 QString Tr(const char* text) {
@@ -116,6 +123,14 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
     if (!command.language.isEmpty() && !SupportedLanguages().contains(command.language))
         return fail(tr("Unknown language '%1'. Quellix speaks %2.")
                         .arg(command.language, SupportedLanguages().join(QStringLiteral(", "))));
+    if (values[kPaper].isEmpty()) {
+        command.paper = DefaultPaper(QProcessEnvironment::systemEnvironment());
+    } else if (const auto paper = PaperNamed(values[kPaper])) {
+        command.paper = *paper;
+    } else {
+        return fail(tr("Unknown paper '%1'. The report prints on %2.")
+                        .arg(values[kPaper], PaperNames().join(QStringLiteral(", "))));
+    }
     for (const QString& error :
          {TakeDate(values[kSince], QStringLiteral("since"), command.filter.since),
           TakeDate(values[kUntil], QStringLiteral("until"), command.filter.until)}) {

@@ -3,6 +3,7 @@
 #include "report/ReportFilter.h"
 
 #include <QCoreApplication>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ struct SReportCommand {
     QString pdf;  // --pdf OUT; empty: none
     QString html; // --html OUT; empty: none
     QString language;
+    QPageSize::PageSizeId paper = QPageSize::A4; // --paper, or the locale's
     SReportFilter filter;
 
     // With an output file the report is written and no window opens.

@@ -155,7 +155,7 @@ QString LeftOut(const SClassReport& report) {
 } // namespace
 
 QString ReportBody(const SClassReport& report, const SReportMedia& media) {
-    return QStringLiteral("<h1>%1</h1>\n").arg(Esc(T::Title())) + Overview(report) +
+    return QStringLiteral("<h1>%1</h1>\n").arg(Esc(T::Title(report.overview))) + Overview(report) +
            Students(report, media) + KindsAndMolecules(report, media) + Hardest(report, media) +
            LeftOut(report);
 }

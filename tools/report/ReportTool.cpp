@@ -57,7 +57,7 @@ int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTe
     const SClassReport report = BuildClassReport(merge.Result(), command.filter);
     QStringList errors;
     if (!command.pdf.isEmpty())
-        errors << CReportWriters::WritePdf(command.pdf, report, picture);
+        errors << CReportWriters::WritePdf(command.pdf, report, picture, command.paper);
     if (!command.html.isEmpty())
         errors << CReportWriters::WriteHtml(command.html, report, picture);
     errors.removeAll(QString());

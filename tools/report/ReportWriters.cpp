@@ -103,11 +103,6 @@ std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
 
 } // namespace
 
-QPageSize ReportPageSize(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
-}
-
 QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& picture) {
     SReportMedia media;
     media.chart = [](const SBarChart& chart) { return ChartSvg(chart); };
@@ -124,7 +119,7 @@ QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& 
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n%4</body>\n"
                        "</html>\n")
-            .arg(QLocale().bcp47Name(), CReportTexts::Title().toHtmlEscaped(),
+            .arg(QLocale().bcp47Name(), CReportTexts::Title(report.overview).toHtmlEscaped(),
                  QString::fromLatin1(kPageStyle), ReportBody(report, media));
     return page.toUtf8();
 }
@@ -135,7 +130,7 @@ QString CReportWriters::WriteHtml(const QString& path, const SClassReport& repor
 }
 
 QString CReportWriters::WritePdf(const QString& path, const SClassReport& report,
-                                 const TrialPicture& picture) {
+                                 const TrialPicture& picture, QPageSize::PageSizeId paper) {
     QTextDocument document;
     document.setDefaultStyleSheet(QStringLiteral(
         "h2.section { page-break-before: always; } th { background-color: #eeeeee; }"));
@@ -171,9 +166,9 @@ QString CReportWriters::WritePdf(const QString& path, const SClassReport& report
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageSize(ReportPageSize(QLocale::system()));
+        writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(CReportTexts::Title());
+        writer.setTitle(CReportTexts::Title(report.overview));
         writer.setCreator(QStringLiteral("quellix-report"));
         document.print(&writer);
     }

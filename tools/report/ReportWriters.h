@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportPaper.h"
+
 #include "report/ClassReport.h"
 
 #include <QCoreApplication>
@@ -13,9 +15,6 @@
 // A trial's molecule as the drill draws it; a null image when there is none.
 using TrialPicture = std::function<QImage(int trial)>;
 
-// A4, or Letter where the locale measures in inches.
-QPageSize ReportPageSize(const QLocale& locale);
-
 class CReportWriters {
     Q_DECLARE_TR_FUNCTIONS(CReportWriters)
 
@@ -23,8 +22,10 @@ public:
     // Each writes the whole report to path; the reason it could not, or an empty text.
     static QString WriteHtml(const QString& path, const SClassReport& report,
                              const TrialPicture& picture);
-    static QString WritePdf(const QString& path, const SClassReport& report,
-                            const TrialPicture& picture);
+    // On the paper the environment's locale prints on, unless asked for another.
+    static QString
+    WritePdf(const QString& path, const SClassReport& report, const TrialPicture& picture,
+             QPageSize::PageSizeId paper = DefaultPaper(QProcessEnvironment::systemEnvironment()));
 
     // The mistake when one of the outputs is one of the inputs, the same file by device and
     // inode, symlinks followed; empty when none is.

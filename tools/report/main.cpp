@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstallLanguage(firstLook.language);
+    UseNumbersOf(firstLook.language);
     const SReportCommand command =
         CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);
     if (command.Headless())
