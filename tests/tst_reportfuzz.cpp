@@ -120,10 +120,9 @@ bool Survives(const QByteArray& bytes) {
         merge.Result().answers.size() > content.rows.size() ||
         report.overview.accuracy.correct > report.overview.accuracy.answers)
         return false;
-    SReportMedia media;
-    media.chart = [](const SBarChart& chart) { return QString::number(chart.bars.size()); };
-    media.picture = [](const STrialReport&) { return QString(); };
-    return !ReportBody(report, media).isEmpty();
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    return WriteHtmlPage(page, report, {}).isEmpty() && page.data().endsWith("</html>\n");
 }
 
 } // namespace

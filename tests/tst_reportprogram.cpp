@@ -1,3 +1,4 @@
+#include "HeadlessChromium.h"
 #include "ReportPaper.h"
 #include "ReportTexts.h"
 
@@ -66,16 +67,6 @@ SClassReport FixtureReport() {
     for (const QString& file : FixtureFiles())
         merge.AddFile(file);
     return BuildClassReport(merge.Result(), {});
-}
-
-// Headless chromium's options; its sandbox does not start as root.
-QStringList ChromiumOptions() {
-    QStringList options{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
-                        QStringLiteral("--allow-file-access-from-files"),
-                        QStringLiteral("--virtual-time-budget=10000")};
-    if (geteuid() == 0)
-        options << QStringLiteral("--no-sandbox");
-    return options;
 }
 
 // Names a student could type to take over the teacher's page, or to pass for someone else.

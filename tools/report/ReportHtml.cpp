@@ -3,37 +3,68 @@
 #include "ReportChartData.h"
 #include "ReportTexts.h"
 
+#include <QBuffer>
+#include <QIODevice>
 #include <QLocale>
-
-#include <algorithm>
+#include <QTextStream>
 
 namespace {
 
 using T = CReportTexts;
 
+constexpr int kPicturePixels = 240;
+
+// Every picture and table keeps within the text's width, so that no window scrolls sideways.
+const char kPageStyle[] = R"(
+body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 11pt; color: #000; margin: 2em; overflow-wrap: anywhere; }
+h1 { font-size: 20pt; }
+h2 { font-size: 15pt; border-bottom: 1px solid #888; margin-top: 1.5em; }
+table { border-collapse: collapse; margin: 0.5em 0; }
+th, td { border: 1px solid #aaa; padding: 3px 6px; text-align: left; vertical-align: top; }
+th.num, td.num { text-align: right; white-space: nowrap; }
+td ul { margin: 0; padding-left: 1.2em; }
+table.trial td { border: none; }
+svg, img { vertical-align: top; margin: 2px; max-width: calc(100% - 4px); height: auto; }
+@media print {
+  body { margin: 0; }
+  h2.section { break-before: page; page-break-before: always; }
+  h3, table.trial { break-inside: avoid; page-break-inside: avoid; }
+}
+)";
+
+// A cell's text, and whether it is a number, which stands right-aligned.
+struct SCell {
+    QString text;
+    bool number = false;
+};
+
+SCell Number(const QString& text) {
+    return {text, true};
+}
+
 QString Esc(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QString Section(const QString& title, bool newPage) {
-    return QStringLiteral("<h2 class=\"%1\">%2</h2>\n")
-        .arg(newPage ? QStringLiteral("section") : QStringLiteral("first"), Esc(title));
+bool Failed(const QTextStream& out) {
+    return out.status() != QTextStream::Ok;
 }
 
-QString Row(const QStringList& cells, const QString& tag = QStringLiteral("td")) {
-    QString row = QStringLiteral("<tr>");
-    for (const QString& cell : cells)
-        row += QStringLiteral("<%1>%2</%1>").arg(tag, Esc(cell));
-    return row + QStringLiteral("</tr>\n");
+void Section(QTextStream& out, const QString& title, bool newPage) {
+    out << "<h2 class=\"" << (newPage ? "section" : "first") << "\">" << Esc(title) << "</h2>\n";
 }
 
-QString Table(const QStringList& header, const QList<QStringList>& rows) {
-    QString table =
-        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n");
-    table += Row(header, QStringLiteral("th"));
-    for (const QStringList& row : rows)
-        table += Row(row);
-    return table + QStringLiteral("</table>\n");
+void Row(QTextStream& out, const QList<SCell>& cells, const char* tag = "td") {
+    out << "<tr>";
+    for (const SCell& cell : cells)
+        out << '<' << tag << (cell.number ? " class=\"num\">" : ">") << Esc(cell.text) << "</"
+            << tag << '>';
+    out << "</tr>\n";
+}
+
+void TableStart(QTextStream& out, const QList<SCell>& header) {
+    out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
+    Row(out, header, "th");
 }
 
 // Molecules in charts that fit a page's width, in points: A4's and Letter's less the margins.
@@ -50,112 +81,168 @@ QList<SBarChart> SplitChart(const SBarChart& chart) {
     return parts;
 }
 
-QString KindCell(const SStudentReport& student, const QString& kind) {
+SCell KindCell(const SStudentReport& student, const QString& kind) {
     for (const SNamedAccuracy& entry : student.kinds) {
         if (entry.name == kind)
-            return T::Percent(entry.accuracy.Percent());
+            return Number(T::Percent(entry.accuracy.Percent()));
     }
-    return QStringLiteral("–");
+    return Number(QStringLiteral("–"));
 }
 
-QString Overview(const SClassReport& report) {
+void Overview(QTextStream& out, const SClassReport& report) {
     const SReportOverview& o = report.overview;
     const QLocale locale;
-    QString html = Section(T::OverviewTitle(), false);
-    html +=
-        Table({CReportTexts::tr("What"), CReportTexts::tr("Value")},
-              {{CReportTexts::tr("Files read"), o.files.join(QStringLiteral(", "))},
-               {CReportTexts::tr("Sessions"), locale.toString(o.sessions)},
-               {CReportTexts::tr("Students"), locale.toString(o.students)},
-               {CReportTexts::tr("Answers"), locale.toString(o.accuracy.answers)},
-               {CReportTexts::tr("Dates"), T::DateRange(o)},
-               {CReportTexts::tr("Class accuracy"), T::Percent(o.accuracy.Percent())},
-               {CReportTexts::tr("Median response time"), T::Seconds(o.accuracy.medianSeconds)}});
-    return html;
+    Section(out, T::OverviewTitle(), false);
+    TableStart(out, {{CReportTexts::tr("What")}, {CReportTexts::tr("Value")}});
+    out << "<tr><td>" << Esc(CReportTexts::tr("Files read")) << "</td><td><ul>\n";
+    for (const QString& file : o.files)
+        out << "<li>" << Esc(file) << "</li>\n";
+    out << "</ul></td></tr>\n";
+    const QList<QList<SCell>> rows{
+        {{CReportTexts::tr("Sessions")}, Number(locale.toString(o.sessions))},
+        {{CReportTexts::tr("Students")}, Number(locale.toString(o.students))},
+        {{CReportTexts::tr("Answers")}, Number(locale.toString(o.accuracy.answers))},
+        {{CReportTexts::tr("Dates")}, {T::DateRange(o)}},
+        {{CReportTexts::tr("Class accuracy")}, Number(T::Percent(o.accuracy.Percent()))},
+        {{CReportTexts::tr("Median response time")}, Number(T::Seconds(o.accuracy.medianSeconds))}};
+    for (const QList<SCell>& row : rows)
+        Row(out, row);
+    out << "</table>\n";
 }
 
-QString Students(const SClassReport& report, const SReportMedia& media) {
-    QString html = Section(T::StudentsTitle(), true);
-    QStringList header{CReportTexts::tr("Student"), CReportTexts::tr("Answers"),
-                       CReportTexts::tr("Accuracy"), CReportTexts::tr("Median time")};
+void Students(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+    Section(out, T::StudentsTitle(), true);
+    QList<SCell> header{{CReportTexts::tr("Student")},
+                        Number(CReportTexts::tr("Answers")),
+                        Number(CReportTexts::tr("Accuracy")),
+                        Number(CReportTexts::tr("Median time"))};
     for (const SNamedAccuracy& kind : report.kinds)
-        header << T::KindTitle(kind.name);
-    header << CReportTexts::tr("First to last block");
-    QList<QStringList> rows;
+        header << Number(T::KindTitle(kind.name));
+    header << Number(CReportTexts::tr("First to last block"));
+    TableStart(out, header);
+    const QLocale locale;
     for (const SStudentReport& student : report.students) {
-        QStringList row{T::Student(student.name), QLocale().toString(student.total.answers),
-                        T::Percent(student.total.Percent()),
-                        T::Seconds(student.total.medianSeconds)};
+        if (Failed(out))
+            return;
+        QList<SCell> row{{T::Student(student.name)},
+                         Number(locale.toString(student.total.answers)),
+                         Number(T::Percent(student.total.Percent())),
+                         Number(T::Seconds(student.total.medianSeconds))};
         for (const SNamedAccuracy& kind : report.kinds)
             row << KindCell(student, kind.name);
-        row << (student.blocks.size() < 2 ? QStringLiteral("–")
-                                                 : T::Change(student.BlockChange()));
-        rows << row;
+        row << Number(student.blocks.size() < 2 ? QStringLiteral("–")
+                                                : T::Change(student.BlockChange()));
+        Row(out, row);
     }
-    html += Table(header, rows);
-    html += QStringLiteral("<p>%1</p>\n")
-                .arg(Esc(CReportTexts::tr("Accuracy block by block (blocks of ten answers):")));
-    html += QStringLiteral("<p>");
+    out << "</table>\n<p>"
+        << Esc(CReportTexts::tr("Accuracy block by block (blocks of ten answers):")) << "</p>\n<p>";
     for (const SStudentReport& student : report.students) {
-        if (!student.blocks.isEmpty())
-            html += media.chart(StudentBlocksChart(student)) + u' ';
+        if (Failed(out))
+            return;
+        if (student.blocks.isEmpty())
+            continue;
+        for (const SBarChart& part : SplitChart(StudentBlocksChart(student)))
+            out << media.chart(part) << ' ';
     }
-    return html + QStringLiteral("</p>\n");
+    out << "</p>\n";
 }
 
-QString KindsAndMolecules(const SClassReport& report, const SReportMedia& media) {
-    QString html = Section(T::KindsTitle(), true);
-    html += QStringLiteral("<p>%1 %2</p>\n")
-                .arg(media.chart(KindAccuracyChart(report)), media.chart(KindTimeChart(report)));
+void KindsAndMolecules(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+    Section(out, T::KindsTitle(), true);
+    out << "<p>" << media.chart(KindAccuracyChart(report)) << ' '
+        << media.chart(KindTimeChart(report)) << "</p>\n";
     for (const auto& chart : {&MoleculeAccuracyChart, &MoleculeTimeChart}) {
         for (const SBarChart& part : SplitChart(chart(report)))
-            html += QStringLiteral("<p>%1</p>\n").arg(media.chart(part));
+            out << "<p>" << media.chart(part) << "</p>\n";
     }
-    return html;
 }
 
-QString Hardest(const SClassReport& report, const SReportMedia& media) {
-    QString html = Section(T::HardestTitle(), true);
+void Hardest(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+    Section(out, T::HardestTitle(), true);
     if (report.hardest.isEmpty())
-        html += QStringLiteral("<p>%1</p>\n")
-                    .arg(Esc(CReportTexts::tr(
-                                 "No trial has %1 answers or more with a wrong one among them.")
-                                 .arg(kHardestTrialMinAnswers)));
+        out << "<p>"
+            << Esc(CReportTexts::tr("No trial has %1 answers or more with a wrong one among them.")
+                       .arg(kHardestTrialMinAnswers))
+            << "</p>\n";
     for (const STrialReport& trial : report.hardest) {
-        html += QStringLiteral("<h3>%1</h3>\n").arg(Esc(T::TrialTitle(trial)));
-        html += QStringLiteral("<table class=\"trial\" cellpadding=\"4\"><tr><td>%1</td><td>")
-                    .arg(media.picture(trial));
-        html += QStringLiteral("<p>%1<br>%2<br>%3</p>\n<ul>\n")
-                    .arg(Esc(T::Question(trial.question)),
-                         Esc(CReportTexts::tr("Right answer: %1").arg(trial.correctAnswer)),
-                         Esc(CReportTexts::tr("%1 right of %2 answers, median %3")
-                                 .arg(T::Percent(trial.accuracy.Percent()),
-                                      QString::number(trial.accuracy.answers),
-                                      T::Seconds(trial.accuracy.medianSeconds))));
+        out << "<h3>" << Esc(T::TrialTitle(trial)) << "</h3>\n";
+        out << "<table class=\"trial\" cellpadding=\"4\"><tr><td>" << media.picture(trial)
+            << "</td><td>";
+        out << "<p>" << Esc(T::Question(trial.question)) << "<br>"
+            << Esc(CReportTexts::tr("Right answer: %1").arg(trial.correctAnswer)) << "<br>"
+            << Esc(CReportTexts::tr("%1 right of %2 answers, median %3")
+                       .arg(T::Percent(trial.accuracy.Percent()),
+                            QString::number(trial.accuracy.answers),
+                            T::Seconds(trial.accuracy.medianSeconds)))
+            << "</p>\n<ul>\n";
         for (const SAnswerShare& share : trial.shares)
-            html += QStringLiteral("<li>%1</li>\n").arg(Esc(T::Share(share)));
-        html += QStringLiteral("</ul></td></tr></table>\n");
+            out << "<li>" << Esc(T::Share(share)) << "</li>\n";
+        out << "</ul></td></tr></table>\n";
     }
-    return html;
 }
 
-QString LeftOut(const SClassReport& report) {
-    QString html = Section(T::LeftOutTitle(), true);
-    html += QStringLiteral("<p>%1</p>\n")
-                .arg(Esc(CReportTexts::tr("Rows left out: %1").arg(report.leftOutCount)));
-    if (!report.leftOut.isEmpty()) {
-        html += QStringLiteral("<ul>\n");
-        for (const SLeftOutLine& line : report.leftOut)
-            html += QStringLiteral("<li>%1</li>\n").arg(Esc(T::LeftOut(line)));
-        html += QStringLiteral("</ul>\n");
-    }
-    return html;
+void LeftOut(QTextStream& out, const SClassReport& report) {
+    Section(out, T::LeftOutTitle(), true);
+    out << "<p>" << Esc(CReportTexts::tr("Rows left out: %1").arg(report.leftOutCount)) << "</p>\n";
+    if (report.leftOut.isEmpty())
+        return;
+    out << "<ul>\n";
+    for (const SLeftOutLine& line : report.leftOut)
+        out << "<li>" << Esc(T::LeftOut(line)) << "</li>\n";
+    out << "</ul>\n";
+}
+
+void WriteBody(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+    out << "<h1>" << Esc(T::Title(report.overview)) << "</h1>\n";
+    Overview(out, report);
+    Students(out, report, media);
+    KindsAndMolecules(out, report, media);
+    Hardest(out, report, media);
+    LeftOut(out, report);
+}
+
+QString PngBase64(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
+SReportMedia PageMedia(const TrialPicture& picture) {
+    SReportMedia media;
+    media.chart = [](const SBarChart& chart) { return ChartSvg(chart); };
+    media.picture = [&picture](const STrialReport& trial) {
+        const QImage image = trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
+        if (image.isNull())
+            return QString();
+        return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "
+                              "alt=\"%3\">")
+            .arg(PngBase64(image), QString::number(kPicturePixels), Esc(T::TrialTitle(trial)));
+    };
+    return media;
 }
 
 } // namespace
 
 QString ReportBody(const SClassReport& report, const SReportMedia& media) {
-    return QStringLiteral("<h1>%1</h1>\n").arg(Esc(T::Title(report.overview))) + Overview(report) +
-           Students(report, media) + KindsAndMolecules(report, media) + Hardest(report, media) +
-           LeftOut(report);
+    QString body;
+    QTextStream out(&body);
+    WriteBody(out, report, media);
+    out.flush();
+    return body;
+}
+
+QString WriteHtmlPage(QIODevice& device, const SClassReport& report, const TrialPicture& picture) {
+    QTextStream out(&device);
+    out.setEncoding(QStringConverter::Utf8);
+    out << "<!DOCTYPE html>\n<html lang=\"" << QLocale().bcp47Name()
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
+        << Esc(T::Title(report.overview)) << "</title>\n<style>" << kPageStyle
+        << "</style>\n</head>\n<body>\n";
+    WriteBody(out, report, PageMedia(picture));
+    out << "</body>\n</html>\n";
+    out.flush();
+    return Failed(out) ? device.errorString() : QString();
 }

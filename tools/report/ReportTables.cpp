@@ -15,16 +15,29 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey = {}) {
     return item;
 }
 
-QStandardItem* Count(int count) {
-    return Cell(QLocale().toString(count), count);
+QStandardItem* Number(const QString& text, const QVariant& sortKey) {
+    QStandardItem* item = Cell(text, sortKey);
+    item->setData(QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    return item;
 }
 
+QStandardItem* Count(int count) {
+    return Number(QLocale().toString(count), count);
+}
+
+// By the share itself, so that two trials at one rounded percent sort as the report ranks them.
 QStandardItem* Percent(const SAccuracy& accuracy) {
-    return Cell(T::Percent(accuracy.Percent()), accuracy.Percent());
+    return Number(T::Percent(accuracy.Percent()),
+                  accuracy.answers > 0 ? double(accuracy.correct) / accuracy.answers : 0.0);
 }
 
 QStandardItem* Seconds(double seconds) {
-    return Cell(T::Seconds(seconds), seconds);
+    return Number(T::Seconds(seconds), seconds);
+}
+
+QList<QStandardItem*> Keyed(const QString& key, QList<QStandardItem*> row) {
+    row.front()->setData(key, CReportTables::kRowKeyRole);
+    return row;
 }
 
 void Reset(QStandardItemModel& model, const QStringList& header) {
@@ -46,7 +59,7 @@ void CReportTables::FillOverview(QStandardItemModel& model, const SClassReport& 
         {CReportTexts::tr("Class accuracy"), Percent(o.accuracy)},
         {CReportTexts::tr("Median response time"), Seconds(o.accuracy.medianSeconds)}};
     for (const auto& [what, value] : rows)
-        model.appendRow({Cell(what), value});
+        model.appendRow(Keyed(what, {Cell(what), value}));
 }
 
 void CReportTables::FillStudents(QStandardItemModel& model, const SClassReport& report) {
@@ -63,13 +76,13 @@ void CReportTables::FillStudents(QStandardItemModel& model, const SClassReport& 
             const auto own = std::find_if(
                 student.kinds.cbegin(), student.kinds.cend(),
                 [&kind](const SNamedAccuracy& entry) { return entry.name == kind.name; });
-            row << (own == student.kinds.cend() ? Cell(QStringLiteral("–"), -1)
+            row << (own == student.kinds.cend() ? Number(QStringLiteral("–"), -1)
                                                 : Percent(own->accuracy));
         }
         row << (student.blocks.size() < 2
-                    ? Cell(QStringLiteral("–"), -1000.0)
-                    : Cell(T::Change(student.BlockChange()), student.BlockChange()));
-        model.appendRow(row);
+                    ? Number(QStringLiteral("–"), -1000.0)
+                    : Number(T::Change(student.BlockChange()), student.BlockChange()));
+        model.appendRow(Keyed(student.name, row));
     }
 }
 
@@ -78,8 +91,9 @@ void CReportTables::FillGroups(QStandardItemModel& model, const QList<SNamedAccu
     Reset(model, {groupTitle, CReportTexts::tr("Answers"), CReportTexts::tr("Accuracy"),
                   CReportTexts::tr("Median time")});
     for (const SNamedAccuracy& group : groups)
-        model.appendRow({Cell(name(group.name)), Count(group.accuracy.answers),
-                         Percent(group.accuracy), Seconds(group.accuracy.medianSeconds)});
+        model.appendRow(
+            Keyed(group.name, {Cell(name(group.name)), Count(group.accuracy.answers),
+                               Percent(group.accuracy), Seconds(group.accuracy.medianSeconds)}));
 }
 
 void CReportTables::FillHardest(QStandardItemModel& model, const SClassReport& report) {
@@ -89,14 +103,16 @@ void CReportTables::FillHardest(QStandardItemModel& model, const SClassReport& r
         QStringList shares;
         for (const SAnswerShare& share : trial.shares)
             shares << T::Share(share);
-        model.appendRow({Cell(T::TrialTitle(trial)), Count(trial.accuracy.answers),
-                         Percent(trial.accuracy), Cell(trial.correctAnswer),
-                         Cell(shares.join(QStringLiteral("; ")))});
+        model.appendRow(
+            Keyed(trial.trialName, {Cell(T::TrialTitle(trial)), Count(trial.accuracy.answers),
+                                    Percent(trial.accuracy), Cell(trial.correctAnswer),
+                                    Cell(shares.join(QStringLiteral("; ")))}));
     }
 }
 
 void CReportTables::FillLeftOut(QStandardItemModel& model, const SClassReport& report) {
     Reset(model, {tr("File"), tr("Line"), tr("Reason")});
     for (const SLeftOutLine& line : report.leftOut)
-        model.appendRow({Cell(line.file), Count(line.line), Cell(line.reason)});
+        model.appendRow(Keyed(line.file + u':' + QString::number(line.line),
+                              {Cell(line.file), Count(line.line), Cell(line.reason)}));
 }

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <cstdlib>
+
 namespace {
 
 struct SKindTitle {
@@ -79,8 +81,11 @@ QString CReportTexts::Seconds(double seconds) {
 
 QString CReportTexts::Change(double points) {
     const int rounded = qRound(points);
-    return tr("%1%2 points")
-        .arg(rounded > 0 ? QStringLiteral("+") : QString(), QString::number(rounded));
+    // A minus sign, not a hyphen: it reads as one and is as wide as the plus.
+    const QString sign = rounded > 0   ? QStringLiteral("+")
+                         : rounded < 0 ? QStringLiteral("\u2212")
+                                       : QString();
+    return tr("%1%2 points").arg(sign, QString::number(std::abs(rounded)));
 }
 
 QString CReportTexts::Date(const QDate& date) {

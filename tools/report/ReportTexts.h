@@ -27,7 +27,7 @@ public:
     static QString Question(const QString& kind);
     static QString Percent(int percent);
     static QString Seconds(double seconds);
-    static QString Change(double points); // "+50 points"
+    static QString Change(double points); // "+50 points", "−30 points" with a minus sign
     static QString Date(const QDate& date);
     static QString DateRange(const SReportOverview& overview);
     static QString Days(const QDate& first, const QDate& last); // one day, or "first to last"

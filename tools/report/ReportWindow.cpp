@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "ReportDateFilter.h"
 #include "ReportTables.h"
 #include "ReportTexts.h"
 #include "ReportWriters.h"
@@ -8,7 +9,6 @@
 #include "report/FileNames.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -31,9 +31,6 @@ namespace {
 
 // A file that grows is read again once it has been quiet this long.
 constexpr int kChangeDelayMs = 300;
-// The date edits' lowest date stands for no date.
-const QDate kNoDate(2000, 1, 1);
-
 void ReadAll(QPromise<SMergedResults>& promise, const QStringList& files) {
     promise.setProgressRange(0, static_cast<int>(files.size()));
     CResultsMerge merge;
@@ -47,18 +44,43 @@ void ReadAll(QPromise<SMergedResults>& promise, const QStringList& files) {
     promise.addResult(merge.TakeResult());
 }
 
-QDateEdit* DateFilter(const QDate& date, QWidget* parent) {
-    auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edit->setMinimumDate(kNoDate);
-    edit->setSpecialValueText(CReportWindow::tr("any day"));
-    edit->setCalendarPopup(true);
-    edit->setDate(date.isValid() ? date : kNoDate);
-    return edit;
+struct SSort {
+    int column; // -1: the report's own order, not sortable
+    Qt::SortOrder order;
+};
+
+// The hardest trials hardest first, as the PDF and the page list them; the rest by name.
+constexpr SSort kDefaultSorts[CReportWindow::kTableCount] = {
+    {-1, Qt::AscendingOrder}, {0, Qt::AscendingOrder}, {0, Qt::AscendingOrder},
+    {0, Qt::AscendingOrder},  {2, Qt::AscendingOrder}, {0, Qt::AscendingOrder}};
+
+// What the user made of a table: kept when the report is made anew.
+struct SViewState {
+    int sortColumn;
+    Qt::SortOrder sortOrder;
+    QVariant currentRow; // its key
+    int currentColumn;
+};
+
+SViewState StateOf(const QTableView* view) {
+    const QModelIndex current = view->currentIndex();
+    return {view->horizontalHeader()->sortIndicatorSection(),
+            view->horizontalHeader()->sortIndicatorOrder(),
+            current.siblingAtColumn(0).data(CReportTables::kRowKeyRole), current.column()};
 }
 
-QDate DateOf(const QDateEdit* edit) {
-    return edit->date() == kNoDate ? QDate() : edit->date();
+void Restore(QTableView* view, const SViewState& state) {
+    if (view->isSortingEnabled())
+        view->sortByColumn(state.sortColumn, state.sortOrder);
+    QAbstractItemModel* model = view->model();
+    if (!state.currentRow.isValid() || model->rowCount() == 0)
+        return;
+    const QModelIndexList found = model->match(model->index(0, 0), CReportTables::kRowKeyRole,
+                                               state.currentRow, 1, Qt::MatchExactly);
+    if (!found.isEmpty())
+        view->selectionModel()->setCurrentIndex(
+            found.front().siblingAtColumn(std::min(state.currentColumn, model->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 } // namespace
@@ -83,9 +105,14 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
         auto* proxy = new QSortFilterProxyModel(this);
         proxy->setSourceModel(&m_models.at(t));
         proxy->setSortRole(Qt::UserRole);
+        proxy->setSortLocaleAware(true);
         auto* view = new QTableView(tabs);
         view->setModel(proxy);
-        view->setSortingEnabled(t != kOverview);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        const SSort& sort = kDefaultSorts[t];
+        view->setSortingEnabled(sort.column >= 0);
+        if (sort.column >= 0)
+            view->sortByColumn(sort.column, sort.order);
         view->horizontalHeader()->setStretchLastSection(true);
         view->verticalHeader()->hide();
         m_views.at(t) = view;
@@ -110,8 +137,8 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     statusBar()->addPermanentWidget(m_progress);
 
     m_strInitialStudent = filter.student;
-    m_since->setDate(filter.since.isValid() ? filter.since : kNoDate);
-    m_until->setDate(filter.until.isValid() ? filter.until : kNoDate);
+    m_since->SetFilter(filter.since);
+    m_until->SetFilter(filter.until);
 
     connect(&m_reading, &QFutureWatcher<SMergedResults>::progressRangeChanged, m_progress,
             &QProgressBar::setRange);
@@ -149,8 +176,8 @@ QWidget* CReportWindow::BuildFilters() {
     form->setContentsMargins(0, 0, 0, 0);
     m_student = new QComboBox(filters);
     m_student->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_since = DateFilter({}, filters);
-    m_until = DateFilter({}, filters);
+    m_since = new CReportDateFilter(CReportDateFilter::kFirstDate, filters);
+    m_until = new CReportDateFilter(CReportDateFilter::kLastDate, filters);
     const QList<QPair<QString, QWidget*>> controls{
         {tr("Student:"), m_student}, {tr("Since:"), m_since}, {tr("Until:"), m_until}};
     for (const auto& [label, control] : controls) {
@@ -167,7 +194,7 @@ QWidget* CReportWindow::BuildFilters() {
 }
 
 SReportFilter CReportWindow::Filter() const {
-    return SReportFilter{m_student->currentData().toString(), DateOf(m_since), DateOf(m_until)};
+    return SReportFilter{m_student->currentData().toString(), m_since->Filter(), m_until->Filter()};
 }
 
 void CReportWindow::OpenFiles(const QStringList& files) {
@@ -208,15 +235,18 @@ void CReportWindow::OnRead() {
     }
     const QString wanted =
         m_student->count() > 0 ? m_student->currentData().toString() : m_strInitialStudent;
+    const SClassReport all = BuildClassReport(m_merged, {});
     {
         const QSignalBlocker blocker(m_student);
         m_student->clear();
         m_student->addItem(tr("All students"), QString());
-        for (const SStudentReport& student : BuildClassReport(m_merged, {}).students)
+        for (const SStudentReport& student : all.students)
             m_student->addItem(CReportTexts::Student(student.name), student.name);
         const int index = m_student->findData(wanted);
         m_student->setCurrentIndex(index < 0 ? 0 : index);
     }
+    m_since->SetDataDates(all.overview.first, all.overview.last);
+    m_until->SetDataDates(all.overview.first, all.overview.last);
     ShowReport();
     // In the status bar, not a box: a lesson's changes would stack one box after another.
     m_readError->setText(m_merged.error);
@@ -227,6 +257,9 @@ QString CReportWindow::ReadError() const {
 }
 
 void CReportWindow::ShowReport() {
+    std::array<SViewState, kTableCount> states{};
+    for (int t = 0; t < kTableCount; ++t)
+        states.at(t) = StateOf(m_views.at(t));
     m_report = BuildClassReport(m_merged, Filter());
     CReportTables::FillOverview(m_models.at(kOverview), m_report);
     CReportTables::FillStudents(m_models.at(kStudents), m_report);
@@ -237,8 +270,10 @@ void CReportWindow::ShowReport() {
     CReportTables::FillHardest(m_models.at(kHardest), m_report);
     CReportTables::FillLeftOut(m_models.at(kLeftOut), m_report);
     m_leftOutCount->setText(CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
-    for (QTableView* view : m_views)
-        view->resizeColumnsToContents();
+    for (int t = 0; t < kTableCount; ++t) {
+        Restore(m_views.at(t), states.at(t));
+        m_views.at(t)->resizeColumnsToContents();
+    }
     emit ReportShown();
 }
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <functional>
 
+class CReportDateFilter;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QTableView;
@@ -45,6 +45,8 @@ public:
     enum ETable { kOverview, kStudents, kKinds, kMolecules, kHardest, kLeftOut, kTableCount };
     QTableView* Table(ETable table) const { return m_views.at(table); }
     QComboBox* StudentFilter() const { return m_student; }
+    CReportDateFilter* SinceFilter() const { return m_since; }
+    CReportDateFilter* UntilFilter() const { return m_until; }
 
 signals:
     // The report shows what the files held at this reading.
@@ -76,8 +78,8 @@ private:
     std::array<QStandardItemModel, kTableCount> m_models;
     std::array<QTableView*, kTableCount> m_views{};
     QComboBox* m_student = nullptr;
-    QDateEdit* m_since = nullptr;
-    QDateEdit* m_until = nullptr;
+    CReportDateFilter* m_since = nullptr;
+    CReportDateFilter* m_until = nullptr;
     QLabel* m_leftOutCount = nullptr;
     QLabel* m_readError = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -20,31 +20,7 @@ namespace {
 
 // Pixels a point in the pictures put into the PDF, so that they print sharp.
 constexpr double kPdfImageScale = 3.0;
-constexpr int kPicturePixels = 240;
 constexpr int kPicturePoints = 150;
-
-const char kPageStyle[] = R"(
-body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 11pt; color: #000; margin: 2em; }
-h1 { font-size: 20pt; }
-h2 { font-size: 15pt; border-bottom: 1px solid #888; margin-top: 1.5em; }
-table { border-collapse: collapse; margin: 0.5em 0; }
-th, td { border: 1px solid #aaa; padding: 3px 6px; text-align: left; vertical-align: top; }
-table.trial td { border: none; }
-svg, img { vertical-align: top; margin: 2px; }
-@media print {
-  body { margin: 0; }
-  h2.section { break-before: page; page-break-before: always; }
-  h3, table.trial { break-inside: avoid; page-break-inside: avoid; }
-}
-)";
-
-QByteArray PngData(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 QImage Picture(const TrialPicture& picture, const STrialReport& trial) {
     return trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
@@ -104,24 +80,11 @@ std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
 } // namespace
 
 QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& picture) {
-    SReportMedia media;
-    media.chart = [](const SBarChart& chart) { return ChartSvg(chart); };
-    media.picture = [&picture](const STrialReport& trial) {
-        const QImage image = Picture(picture, trial);
-        if (image.isNull())
-            return QString();
-        return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "
-                              "alt=\"%3\">")
-            .arg(QString::fromLatin1(PngData(image).toBase64()), QString::number(kPicturePixels),
-                 CReportTexts::TrialTitle(trial).toHtmlEscaped());
-    };
-    const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n%4</body>\n"
-                       "</html>\n")
-            .arg(QLocale().bcp47Name(), CReportTexts::Title(report.overview).toHtmlEscaped(),
-                 QString::fromLatin1(kPageStyle), ReportBody(report, media));
-    return page.toUtf8();
+    QByteArray page;
+    QBuffer buffer(&page);
+    buffer.open(QIODevice::WriteOnly);
+    WriteHtmlPage(buffer, report, picture);
+    return page;
 }
 
 QString CReportWriters::WriteHtml(const QString& path, const SClassReport& report,
