@@ -39,8 +39,10 @@ SClassReport Class(int students, int blocks) {
         student.total = Accuracy(blocks * 10, s);
         for (int k = 0; k < kKinds.size(); ++k)
             student.kinds << SNamedAccuracy{kKinds.at(k), Accuracy(blocks * 3, s + k)};
+        // Four blocks a lesson, a lesson every third day.
         for (int b = 0; b < blocks; ++b)
-            student.blockPercents << (s + b * 37) % 11 * 10.0;
+            student.blocks << SStudentBlock{(s + b * 37) % 11, b / 4 + 1,
+                                            QDate(2026, 9, 1).addDays(b / 4 * 3)};
         report.students << student;
     }
     for (int m = 0; m < 40; ++m)

@@ -1,4 +1,5 @@
 #include "HeadlessChromium.h"
+#include "ReportCharts.h"
 #include "ReportPaper.h"
 #include "ReportTexts.h"
 
@@ -617,17 +618,18 @@ document.getElementById('r').onload = function () {
         QCOMPARE(screenshot.status, 0);
         const QImage image(shot);
         QVERIFY(!image.isNull());
-        // The charts' red bars and the molecules' grey background are on it.
-        int red = 0;
+        // The charts' accuracy bars and the molecules' grey background are on it.
+        const QRgb accuracy = AccuracyColour().rgb();
+        int bars = 0;
         int grey = 0;
         for (int y = 0; y < image.height(); y += 2) {
             for (int x = 0; x < image.width(); x += 2) {
                 const QRgb c = image.pixel(x, y);
-                red += c == qRgb(255, 0, 0);
+                bars += c == accuracy;
                 grey += c == qRgb(128, 128, 128) || c == qRgb(127, 127, 127);
             }
         }
-        QVERIFY(red > 100);
+        QVERIFY(bars > 100);
         QVERIFY(grey > 1000);
     }
 
@@ -710,7 +712,12 @@ document.getElementById('r').onload = function () {
         QVERIFY(letters.contains(visible));
         QVERIFY(!letters.contains(QChar(0x202E)));
         const SRun longText = Run(QStringLiteral("pdftotext"), {longPdf, QStringLiteral("-")});
-        QCOMPARE(longText.out.count(QStringLiteral("Long")), 2048);
+        // The whole name in the table; the chart's title holds its start, cut short with "…".
+        const QStringList titles = longText.out.split(u'\n').filter(QStringLiteral("…"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(longText.out.count(QStringLiteral("Long")) -
+                     titles.front().count(QStringLiteral("Long")),
+                 2048);
     }
 };
 

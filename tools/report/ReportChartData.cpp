@@ -11,7 +11,7 @@ using T = CReportTexts;
 
 SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
                 const std::function<QString(const QString&)>& label, bool time) {
-    SBarChart chart{title, {}, time ? 0.0 : 100.0, time ? TimeColour() : AccuracyColour()};
+    SBarChart chart{title, {}, time ? 0.0 : 100.0, time ? TimeColour() : AccuracyColour(), {}};
     for (const SNamedAccuracy& group : groups) {
         const double value = time ? group.accuracy.medianSeconds : double(group.accuracy.Percent());
         chart.bars << SChartBar{label(group.name), value,
@@ -25,7 +25,7 @@ SBarChart Chart(const QString& title, const QList<SNamedAccuracy>& groups,
 
 SBarChart StudentBlocksChart(const SStudentReport& student) {
     const SProgress progress = StudentProgress(student.blocks);
-    SBarChart chart{T::Student(student.name), {}, 100.0, AccuracyColour()};
+    SBarChart chart{T::Student(student.name), {}, 100.0, AccuracyColour(), {}};
     for (const SProgressBar& bar : progress.bars)
         chart.bars << SChartBar{T::ProgressLabel(progress.unit, bar), bar.Percent(),
                                 T::Percent(qRound(bar.Percent()))};
@@ -50,4 +50,15 @@ SBarChart MoleculeAccuracyChart(const SClassReport& report) {
 
 SBarChart MoleculeTimeChart(const SClassReport& report) {
     return Chart(CReportTexts::tr("Median time by molecule"), report.molecules, &T::Molecule, true);
+}
+
+QList<SBarChart> SplitChart(const SBarChart& chart, double width) {
+    const int bars = chart.BarsWithin(width);
+    QList<SBarChart> parts;
+    for (qsizetype first = 0; first < chart.bars.size(); first += bars) {
+        SBarChart part = chart;
+        part.bars = chart.bars.mid(first, bars);
+        parts << part;
+    }
+    return parts;
 }

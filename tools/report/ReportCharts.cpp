@@ -6,38 +6,162 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double kBoxWidth = 40.0;
 constexpr double kBoxGap = 8.0;
 constexpr double kBoxHeight = 80.0;
-constexpr double kTitleHeight = 16.0;
-constexpr double kValueHeight = 12.0;
-constexpr double kLabelHeight = 30.0;
-constexpr double kMargin = 4.0;
+constexpr double kMargin = 2.0;
+constexpr double kMinWidth = 160.0;
+constexpr double kLabelGap = 2.0;
+// Lines a label may wrap to below its box.
+constexpr int kLabelLines = 3;
 
-QFont ChartFont() {
+// In pixels, which are points in the PDF and the SVG: the same size on every device.
+QFont ChartFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(7.0);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-// A column as wide as its labels' longest word, so that words wrap whole.
-double SlotWidth(const SBarChart& chart) {
-    const QFontMetricsF metrics(ChartFont());
-    double widest = kBoxWidth;
-    for (const SChartBar& bar : chart.bars) {
-        for (const QString& word : bar.label.split(u' '))
-            widest = std::max(widest, metrics.horizontalAdvance(word) + 2.0);
+QFont TitleFont() {
+    return ChartFont(8, true);
+}
+
+QFont TextFont() {
+    return ChartFont(7);
+}
+
+QFont CaptionFont() {
+    return ChartFont(6);
+}
+
+double LineHeight(const QFont& font) {
+    return std::ceil(QFontMetricsF(font).lineSpacing());
+}
+
+double WidestWord(const QStringList& texts) {
+    const QFontMetricsF metrics(TextFont());
+    double widest = 0.0;
+    for (const QString& text : texts) {
+        for (const QString& word : text.split(u' '))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
     }
     return widest;
+}
+
+QStringList Labels(const SBarChart& chart) {
+    QStringList labels;
+    for (const SChartBar& bar : chart.bars)
+        labels << bar.label;
+    return labels;
+}
+
+// A bar's own width: a box, or its labels' longest word so that words wrap whole.
+double OwnSlot(const SBarChart& chart) {
+    return std::max(kBoxWidth, WidestWord(Labels(chart)) + 2.0) + kBoxGap;
+}
+
+// Where the bars go in a chart of a given width.
+struct SChartLayout {
+    double slot = 0.0; // a bar's share of the width
+    double box = 0.0;
+    int labelEvery = 1; // a label under every so many bars, counted back from the last
+    int valueEvery = 1;
+    bool wrapLabels = true;
+    int labelLines = 1;
+};
+
+// Every so many bars of slot width, so that texts this wide keep apart.
+int Every(double textWidth, double slot) {
+    return std::max(1, static_cast<int>(std::ceil((textWidth + kLabelGap) / slot)));
+}
+
+SChartLayout Layout(const SBarChart& chart, double width) {
+    SChartLayout layout;
+    const qsizetype count = std::max<qsizetype>(chart.bars.size(), 1);
+    layout.slot = std::min(OwnSlot(chart), (width - 2 * kMargin) / double(count));
+    layout.box = std::min(kBoxWidth, layout.slot * kBoxWidth / (kBoxWidth + kBoxGap));
+    const QFontMetricsF metrics(TextFont());
+    double widestLabel = 0.0;
+    double widestValue = 0.0;
+    for (const SChartBar& bar : chart.bars) {
+        widestLabel = std::max(widestLabel, metrics.horizontalAdvance(bar.label));
+        widestValue = std::max(widestValue, metrics.horizontalAdvance(bar.valueText));
+    }
+    layout.valueEvery = Every(widestValue, layout.slot);
+    layout.wrapLabels = WidestWord(Labels(chart)) + kLabelGap <= layout.slot;
+    if (!layout.wrapLabels) {
+        layout.labelEvery = Every(widestLabel, layout.slot);
+        return layout;
+    }
+    for (const SChartBar& bar : chart.bars) {
+        const QRectF used = metrics.boundingRect(QRectF(0, 0, layout.slot, 1000),
+                                                 Qt::TextWordWrap | Qt::AlignHCenter, bar.label);
+        const int lines = static_cast<int>(std::lround(used.height() / metrics.lineSpacing()));
+        layout.labelLines = std::clamp(lines, layout.labelLines, kLabelLines);
+    }
+    return layout;
+}
+
+double TitleHeight() {
+    return LineHeight(TitleFont()) + 1.0;
+}
+
+double ValueHeight() {
+    return LineHeight(TextFont());
+}
+
+double LabelsHeight(const SChartLayout& layout) {
+    return kLabelGap + layout.labelLines * LineHeight(TextFont());
+}
+
+double CaptionHeight(const SBarChart& chart) {
+    return chart.caption.isEmpty() ? 0.0 : LineHeight(CaptionFont()) + 1.0;
+}
+
+bool Shown(qsizetype bar, qsizetype count, int every) {
+    return (count - 1 - bar) % every == 0;
+}
+
+// One line of text centred on x, moved in where it would stick out of the chart, and left out
+// where it would run into the text to its right, which begins at limit; the left end of what is
+// drawn, or limit.
+double DrawCentred(QPainter& painter, double x, double top, double width, double limit,
+                   const QString& text) {
+    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    const double left = std::clamp(x - textWidth / 2, kMargin, width - kMargin - textWidth);
+    if (left + textWidth + kLabelGap > limit)
+        return limit;
+    painter.drawText(QRectF(left, top, textWidth + 1.0, ValueHeight()),
+                     Qt::AlignLeft | Qt::AlignTop, text);
+    return left;
+}
+
+void DrawBox(QPainter& painter, const QRectF& box, double share, const QColor& colour) {
+    // The sunken frame: dark above and left, light below and right.
+    const double line = std::min(1.0, box.width() / 8);
+    painter.fillRect(box, QColor(240, 240, 240));
+    painter.setPen(QPen(QColor(160, 160, 160), line));
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(QPen(Qt::white, line));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomRight());
+    const double height = (box.height() - 2 * line) * share;
+    painter.fillRect(
+        QRectF(box.left() + line, box.bottom() - line - height, box.width() - 2 * line, height),
+        colour);
 }
 
 } // namespace
 
 QColor AccuracyColour() {
-    return QColor(255, 0, 0);
+    return QColor(0, 118, 112);
 }
 
 QColor TimeColour() {
@@ -45,68 +169,86 @@ QColor TimeColour() {
 }
 
 int SBarChart::BarsWithin(double width) const {
-    return std::max(1, static_cast<int>((width - 2 * kMargin) / (SlotWidth(*this) + kBoxGap)));
+    return std::max(1, static_cast<int>((width - 2 * kMargin) / OwnSlot(*this)));
+}
+
+double SBarChart::Height(double width, double boxHeight) const {
+    return 2 * kMargin + TitleHeight() + ValueHeight() + boxHeight +
+           LabelsHeight(Layout(*this, width)) + CaptionHeight(*this);
 }
 
 QSizeF SBarChart::Size() const {
-    const double width =
-        std::max<qsizetype>(bars.size(), 1) * (SlotWidth(*this) + kBoxGap) + 2 * kMargin;
-    return {std::max(width, 160.0),
-            kTitleHeight + kValueHeight + kBoxHeight + kLabelHeight + 2 * kMargin};
+    const double width = std::max(
+        double(std::max<qsizetype>(bars.size(), 1)) * OwnSlot(*this) + 2 * kMargin, kMinWidth);
+    return {width, Height(width, kBoxHeight)};
 }
 
 void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart) {
+    const double width = area.width();
+    const SChartLayout layout = Layout(chart, width);
+    const double boxHeight = std::max(area.height() - chart.Height(width, 0.0), 4.0);
     painter.save();
     painter.translate(area.topLeft());
-    painter.scale(area.width() / chart.Size().width(), area.height() / chart.Size().height());
-    QFont font = ChartFont();
-    font.setBold(true);
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(kMargin, kMargin, chart.Size().width(), kTitleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, chart.title);
-    painter.setFont(ChartFont());
-    const double slot = SlotWidth(chart);
-    double x = kMargin;
-    const double boxTop = kMargin + kTitleHeight + kValueHeight;
-    for (const SChartBar& bar : chart.bars) {
-        const QRectF box(x + (slot - kBoxWidth) / 2, boxTop, kBoxWidth, kBoxHeight);
-        // The sunken frame: dark above and left, light below and right.
-        painter.fillRect(box, QColor(240, 240, 240));
-        painter.setPen(QPen(QColor(160, 160, 160), 1.0));
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(QPen(Qt::white, 1.0));
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+    painter.setFont(TitleFont());
+    const QRectF titleArea(kMargin, kMargin, width - 2 * kMargin, TitleHeight());
+    painter.drawText(
+        titleArea, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(painter.font()).elidedText(chart.title, Qt::ElideRight, titleArea.width()));
+    painter.setFont(TextFont());
+    const double boxTop = titleArea.bottom() + ValueHeight();
+    const qsizetype count = chart.bars.size();
+    const double labelTop = boxTop + boxHeight + kLabelGap;
+    for (qsizetype i = 0; i < count; ++i) {
+        const SChartBar& bar = chart.bars.at(i);
+        const double centre = kMargin + (i + 0.5) * layout.slot;
         const double share = chart.top > 0 ? std::clamp(bar.value / chart.top, 0.0, 1.0) : 0.0;
-        const double height = (kBoxHeight - 2) * share;
-        painter.fillRect(QRectF(box.left() + 1, box.bottom() - 1 - height, kBoxWidth - 2, height),
-                         chart.colour);
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(x - kBoxGap / 2, boxTop - kValueHeight, slot + kBoxGap, kValueHeight),
-            Qt::AlignHCenter | Qt::AlignBottom, bar.valueText);
-        painter.drawText(QRectF(x - kBoxGap / 2, box.bottom() + 2, slot + kBoxGap, kLabelHeight),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
-        x += slot + kBoxGap;
+        DrawBox(painter, QRectF(centre - layout.box / 2, boxTop, layout.box, boxHeight), share,
+                chart.colour);
+    }
+    painter.setPen(Qt::black);
+    // From the last bar back, so that the last bar's texts are always there.
+    double valueLimit = width;
+    double labelLimit = width;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        const SChartBar& bar = chart.bars.at(i);
+        const double left = kMargin + i * layout.slot;
+        const double centre = left + layout.slot / 2;
+        if (Shown(i, count, layout.valueEvery))
+            valueLimit = DrawCentred(painter, centre, boxTop - ValueHeight(), width, valueLimit,
+                                     bar.valueText);
+        if (layout.wrapLabels)
+            painter.drawText(QRectF(left, labelTop, layout.slot, LabelsHeight(layout)),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
+        else if (Shown(i, count, layout.labelEvery))
+            labelLimit = DrawCentred(painter, centre, labelTop, width, labelLimit, bar.label);
+    }
+    if (!chart.caption.isEmpty()) {
+        painter.setFont(CaptionFont());
+        painter.setPen(QColor(64, 64, 64));
+        const QRectF captionArea(kMargin, boxTop + boxHeight + LabelsHeight(layout),
+                                 width - 2 * kMargin, CaptionHeight(chart));
+        painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignBottom,
+                         QFontMetricsF(painter.font())
+                             .elidedText(chart.caption, Qt::ElideRight, captionArea.width()));
     }
     painter.restore();
 }
 
-QString ChartSvg(const SBarChart& chart) {
+QString ChartSvg(const SBarChart& chart, double width) {
+    const double chartWidth = width > 0 ? width : chart.Size().width();
+    const QSizeF size(chartWidth, chart.Height(chartWidth, kBoxHeight));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    const QSize size = chart.Size().toSize();
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(), size));
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(), size));
     // The generator writes its title into the markup as it is.
     generator.setTitle(chart.title.toHtmlEscaped());
     {
         QPainter painter(&generator);
-        DrawBarChart(painter, QRectF(QPointF(), chart.Size()), chart);
+        DrawBarChart(painter, QRectF(QPointF(), size), chart);
     }
     QString svg = QString::fromUtf8(buffer.data());
     // Inline in the page: from the element on, without the XML prolog.
@@ -119,6 +261,7 @@ QImage ChartImage(const SBarChart& chart, double scale) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawBarChart(painter, QRectF(QPointF(), chart.Size() * scale), chart);
+    painter.scale(scale, scale);
+    DrawBarChart(painter, QRectF(QPointF(), chart.Size()), chart);
     return image;
 }

@@ -67,19 +67,8 @@ void TableStart(QTextStream& out, const QList<SCell>& header) {
     Row(out, header, "th");
 }
 
-// Molecules in charts that fit a page's width, in points: A4's and Letter's less the margins.
+// A page's text width in points: A4's and Letter's less the margins.
 constexpr double kChartsWidth = 500.0;
-
-QList<SBarChart> SplitChart(const SBarChart& chart) {
-    const int bars = chart.BarsWithin(kChartsWidth);
-    QList<SBarChart> parts;
-    for (qsizetype first = 0; first < chart.bars.size(); first += bars) {
-        SBarChart part = chart;
-        part.bars = chart.bars.mid(first, bars);
-        parts << part;
-    }
-    return parts;
-}
 
 SCell KindCell(const SStudentReport& student, const QString& kind) {
     for (const SNamedAccuracy& entry : student.kinds) {
@@ -110,7 +99,7 @@ void Overview(QTextStream& out, const SClassReport& report) {
     out << "</table>\n";
 }
 
-void Students(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+void Students(QTextStream& out, const SClassReport& report, const TrialPicture& picture) {
     Section(out, T::StudentsTitle(), true);
     QList<SCell> header{{CReportTexts::tr("Student")},
                         Number(CReportTexts::tr("Answers")),
@@ -134,30 +123,46 @@ void Students(QTextStream& out, const SClassReport& report, const SReportMedia& 
                                                 : T::Change(student.BlockChange()));
         Row(out, row);
     }
-    out << "</table>\n<p>"
-        << Esc(CReportTexts::tr("Accuracy block by block (blocks of ten answers):")) << "</p>\n<p>";
+    out << "</table>\n<p>" << Esc(T::ProgressTitle()) << "</p>\n<p>";
     for (const SStudentReport& student : report.students) {
         if (Failed(out))
             return;
         if (student.blocks.isEmpty())
             continue;
-        for (const SBarChart& part : SplitChart(StudentBlocksChart(student)))
-            out << media.chart(part) << ' ';
+        out << ChartSvg(StudentBlocksChart(student), kChartsWidth) << ' ';
     }
     out << "</p>\n";
 }
 
-void KindsAndMolecules(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+void KindsAndMolecules(QTextStream& out, const SClassReport& report) {
     Section(out, T::KindsTitle(), true);
-    out << "<p>" << media.chart(KindAccuracyChart(report)) << ' '
-        << media.chart(KindTimeChart(report)) << "</p>\n";
+    out << "<p>" << ChartSvg(KindAccuracyChart(report)) << ' ' << ChartSvg(KindTimeChart(report))
+        << "</p>\n";
     for (const auto& chart : {&MoleculeAccuracyChart, &MoleculeTimeChart}) {
-        for (const SBarChart& part : SplitChart(chart(report)))
-            out << "<p>" << media.chart(part) << "</p>\n";
+        for (const SBarChart& part : SplitChart(chart(report), kChartsWidth))
+            out << "<p>" << ChartSvg(part) << "</p>\n";
     }
 }
 
-void Hardest(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+QString PngBase64(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
+// A trial's molecule as a picture in the page; nothing where there is none.
+QString PictureMarkup(const TrialPicture& picture, const STrialReport& trial) {
+    const QImage image = trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
+    if (image.isNull())
+        return {};
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "
+                          "alt=\"%3\">")
+        .arg(PngBase64(image), QString::number(kPicturePixels), Esc(T::TrialTitle(trial)));
+}
+
+void Hardest(QTextStream& out, const SClassReport& report, const TrialPicture& picture) {
     Section(out, T::HardestTitle(), true);
     if (report.hardest.isEmpty())
         out << "<p>"
@@ -166,7 +171,7 @@ void Hardest(QTextStream& out, const SClassReport& report, const SReportMedia& m
             << "</p>\n";
     for (const STrialReport& trial : report.hardest) {
         out << "<h3>" << Esc(T::TrialTitle(trial)) << "</h3>\n";
-        out << "<table class=\"trial\" cellpadding=\"4\"><tr><td>" << media.picture(trial)
+        out << "<table class=\"trial\" cellpadding=\"4\"><tr><td>" << PictureMarkup(picture, trial)
             << "</td><td>";
         out << "<p>" << Esc(T::Question(trial.question)) << "<br>"
             << Esc(CReportTexts::tr("Right answer: %1").arg(trial.correctAnswer)) << "<br>"
@@ -192,46 +197,16 @@ void LeftOut(QTextStream& out, const SClassReport& report) {
     out << "</ul>\n";
 }
 
-void WriteBody(QTextStream& out, const SClassReport& report, const SReportMedia& media) {
+void WriteBody(QTextStream& out, const SClassReport& report, const TrialPicture& picture) {
     out << "<h1>" << Esc(T::Title(report.overview)) << "</h1>\n";
     Overview(out, report);
-    Students(out, report, media);
-    KindsAndMolecules(out, report, media);
-    Hardest(out, report, media);
+    Students(out, report, picture);
+    KindsAndMolecules(out, report);
+    Hardest(out, report, picture);
     LeftOut(out, report);
 }
 
-QString PngBase64(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
-}
-
-SReportMedia PageMedia(const TrialPicture& picture) {
-    SReportMedia media;
-    media.chart = [](const SBarChart& chart) { return ChartSvg(chart); };
-    media.picture = [&picture](const STrialReport& trial) {
-        const QImage image = trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
-        if (image.isNull())
-            return QString();
-        return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "
-                              "alt=\"%3\">")
-            .arg(PngBase64(image), QString::number(kPicturePixels), Esc(T::TrialTitle(trial)));
-    };
-    return media;
-}
-
 } // namespace
-
-QString ReportBody(const SClassReport& report, const SReportMedia& media) {
-    QString body;
-    QTextStream out(&body);
-    WriteBody(out, report, media);
-    out.flush();
-    return body;
-}
 
 QString WriteHtmlPage(QIODevice& device, const SClassReport& report, const TrialPicture& picture) {
     QTextStream out(&device);
@@ -241,7 +216,7 @@ QString WriteHtmlPage(QIODevice& device, const SClassReport& report, const Trial
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
         << Esc(T::Title(report.overview)) << "</title>\n<style>" << kPageStyle
         << "</style>\n</head>\n<body>\n";
-    WriteBody(out, report, PageMedia(picture));
+    WriteBody(out, report, picture);
     out << "</body>\n</html>\n";
     out.flush();
     return Failed(out) ? device.errorString() : QString();

@@ -18,6 +18,7 @@ public:
     static QString KindsTitle() { return tr("Question kinds and molecules"); }
     static QString HardestTitle() { return tr("The hardest trials"); }
     static QString LeftOutTitle() { return tr("Rows left out"); }
+    static QString ProgressTitle() { return tr("Each student's accuracy over time:"); }
 
     // "Bond angle" for "angle"; an unknown name as it is.
     static QString KindTitle(const QString& kind);

@@ -1,15 +1,15 @@
 #include "ReportWriters.h"
 
 #include "ReportHtml.h"
+#include "ReportPdf.h"
 #include "ReportTexts.h"
+#include "WholeWrites.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextDocument>
 
 #include <optional>
 #include <utility>
@@ -18,9 +18,8 @@
 
 namespace {
 
-// Pixels a point in the pictures put into the PDF, so that they print sharp.
-constexpr double kPdfImageScale = 3.0;
-constexpr int kPicturePoints = 150;
+// Writes the report to a device; the reason it could not, or an empty text.
+using Writing = std::function<QString(QIODevice&)>;
 
 QImage Picture(const TrialPicture& picture, const STrialReport& trial) {
     return trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
@@ -30,37 +29,36 @@ QString CannotWrite(const QString& path, const QString& reason) {
     return CReportWriters::tr("%1 cannot be written: %2").arg(path, reason);
 }
 
-// A write cut short sets no error of its own: a full disk takes what fits and tells why only when
-// the rest is written.
-bool WroteAll(QFileDevice& file, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return file.error() == QFileDevice::NoError;
+// Writes through a device that holds back nothing it was given: the reason it could not, or
+// an empty text.
+QString WriteWhole(QFileDevice& file, const Writing& write) {
+    CWholeWrites whole(file);
+    const QString reason = write(whole);
+    if (!whole.Finish())
+        return whole.Failure();
+    return reason;
 }
 
 // A device or a pipe named as the output is written to as it is.
-QString WriteThrough(const QString& path, const QByteArray& bytes) {
+QString WriteThrough(const QString& path, const Writing& write) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WroteAll(file, bytes) || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CannotWrite(path, file.errorString());
-    return {};
+    const QString reason = WriteWhole(file, write);
+    return reason.isEmpty() ? QString() : CannotWrite(path, reason);
 }
 
 // A file is written whole or not at all: beside the target, synced, and renamed over it only
 // when every byte got there, so that a full disk leaves an earlier report as it was.
-QString Save(const QString& path, const QByteArray& bytes) {
+QString Save(const QString& path, const Writing& write) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir())
-        return WriteThrough(path, bytes);
+        return WriteThrough(path, write);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CannotWrite(path, file.errorString());
-    if (!WroteAll(file, bytes)) {
-        const QString reason = file.errorString();
+    const QString reason = WriteWhole(file, write);
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return CannotWrite(path, reason);
     }
@@ -89,53 +87,18 @@ QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& 
 
 QString CReportWriters::WriteHtml(const QString& path, const SClassReport& report,
                                   const TrialPicture& picture) {
-    return Save(path, Html(report, picture));
+    const QByteArray page = Html(report, picture);
+    return Save(path, [&page](QIODevice& device) {
+        device.write(page);
+        return QString();
+    });
 }
 
 QString CReportWriters::WritePdf(const QString& path, const SClassReport& report,
                                  const TrialPicture& picture, QPageSize::PageSizeId paper) {
-    QTextDocument document;
-    document.setDefaultStyleSheet(QStringLiteral(
-        "h2.section { page-break-before: always; } th { background-color: #eeeeee; }"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(10.0);
-    document.setDefaultFont(font);
-    int count = 0;
-    SReportMedia media;
-    media.chart = [&](const SBarChart& chart) {
-        const QString name = QStringLiteral("chart:%1").arg(++count);
-        document.addResource(QTextDocument::ImageResource, QUrl(name),
-                             ChartImage(chart, kPdfImageScale));
-        const QSizeF size = chart.Size();
-        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
-            .arg(name)
-            .arg(qRound(size.width()))
-            .arg(qRound(size.height()));
-    };
-    media.picture = [&](const STrialReport& trial) {
-        const QImage image = Picture(picture, trial);
-        if (image.isNull())
-            return QString();
-        const QString name = QStringLiteral("picture:%1").arg(++count);
-        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">")
-            .arg(name)
-            .arg(kPicturePoints);
-    };
-    document.setHtml(ReportBody(report, media));
-    // Made in memory and written at once, so that a write cut short is seen.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(paper));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(CReportTexts::Title(report.overview));
-        writer.setCreator(QStringLiteral("quellix-report"));
-        document.print(&writer);
-    }
-    return Save(path, pdf);
+    return Save(path, [&](QIODevice& device) {
+        return WriteReportPdf(device, report, picture, QPageSize(paper));
+    });
 }
 
 QString CReportWriters::OutputReadAlso(const QStringList& outputs, const QStringList& inputs) {
