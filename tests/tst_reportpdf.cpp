@@ -55,8 +55,10 @@ SStudentReport StudentOf(int i, const SShape& shape) {
     student.total = SAccuracy{shape.blocks * 10 + i, shape.blocks * 6, 1.5 + i % 7};
     for (const QString& kind : kKinds)
         student.kinds << SNamedAccuracy{kind, SAccuracy{10, (i + int(kind.size())) % 11, 2.0}};
+    // Four blocks a lesson, a lesson every third day.
     for (int b = 0; b < shape.blocks; ++b)
-        student.blockPercents << (i * 7 + b * 3) % 11 * 10.0;
+        student.blocks << SStudentBlock{(i * 7 + b * 3) % 11, b / 4 + 1,
+                                        QDate(2026, 3, 2).addDays(b / 4 * 3)};
     return student;
 }
 
@@ -117,7 +119,7 @@ QStringList HeaderWords() {
 
 // The first line of a student's row: it begins with the name and ends with the row's last cell.
 QRegularExpression RowStart(const SStudentReport& student) {
-    const QString change = student.blockPercents.size() < 2
+    const QString change = student.blocks.size() < 2
                                ? QStringLiteral("–")
                                : CReportTexts::Change(student.BlockChange());
     return QRegularExpression(
@@ -236,8 +238,8 @@ private slots:
         }
     }
 
-    // Every chart fits the page: each student's chart shows its last block's label, and the
-    // molecules' charts every molecule.
+    // Every chart fits the page: each student's chart shows its last bar's label and says what a
+    // bar stands for, and the molecules' charts show every molecule.
     void chartsWhole_data() {
         AddShapes({{"a lesson", kLesson},
                    {"a term of long names", kTerm},
@@ -250,10 +252,15 @@ private slots:
         const QString text = PagesText(Pdf(shape)).join(u'\n');
         const QStringList lines = text.split(u'\n');
         const SClassReport report = ReportOf(shape);
-        const QRegularExpression last(
-            QStringLiteral("(^|\\s)%1(\\s(?!\\s*%)|$)").arg(shape.blocks));
         qsizetype from = 0;
         for (const SStudentReport& student : report.students) {
+            const SProgress progress = StudentProgress(student.blocks);
+            const QRegularExpression last(
+                QStringLiteral("(^|\\s)%1(\\s(?!\\s*%)|$)")
+                    .arg(QRegularExpression::escape(
+                        CReportTexts::ProgressLabel(progress.unit, progress.bars.back()))));
+            const QString caption = CReportTexts::ProgressCaption(
+                progress.unit, progress.bars.front().first, progress.bars.back().last);
             const qsizetype title = lines.indexOf(
                 QRegularExpression(
                     QStringLiteral("^\\s*%1\\s*$").arg(QRegularExpression::escape(student.name))),
@@ -261,6 +268,8 @@ private slots:
             QVERIFY2(title >= 0, qPrintable(student.name));
             QVERIFY2(lines.mid(title + 1, 6).join(u'\n').contains(last),
                      qPrintable(student.name + u'\n' + lines.mid(title, 7).join(u'\n')));
+            QVERIFY2(lines.mid(title + 1, 8).join(u' ').simplified().contains(caption),
+                     qPrintable(caption + u'\n' + lines.mid(title, 9).join(u'\n')));
             from = title + 1;
         }
         const QString kinds =

@@ -99,7 +99,7 @@ void Overview(QTextStream& out, const SClassReport& report) {
     out << "</table>\n";
 }
 
-void Students(QTextStream& out, const SClassReport& report, const TrialPicture& picture) {
+void Students(QTextStream& out, const SClassReport& report) {
     Section(out, T::StudentsTitle(), true);
     QList<SCell> header{{CReportTexts::tr("Student")},
                         Number(CReportTexts::tr("Answers")),
@@ -200,7 +200,7 @@ void LeftOut(QTextStream& out, const SClassReport& report) {
 void WriteBody(QTextStream& out, const SClassReport& report, const TrialPicture& picture) {
     out << "<h1>" << Esc(T::Title(report.overview)) << "</h1>\n";
     Overview(out, report);
-    Students(out, report, picture);
+    Students(out, report);
     KindsAndMolecules(out, report);
     Hardest(out, report, picture);
     LeftOut(out, report);

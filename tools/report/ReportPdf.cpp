@@ -77,8 +77,7 @@ SPdfTable StudentsTable(const SClassReport& report) {
                         T::Seconds(student.total.medianSeconds)};
         for (const SNamedAccuracy& kind : report.kinds)
             row << KindCell(student, kind.name);
-        row << (student.blockPercents.size() < 2 ? QStringLiteral("–")
-                                                 : T::Change(student.BlockChange()));
+        row << (student.blocks.size() < 2 ? QStringLiteral("–") : T::Change(student.BlockChange()));
         table.rows << row;
     }
     return table;

@@ -21,10 +21,6 @@ namespace {
 // Writes the report to a device; the reason it could not, or an empty text.
 using Writing = std::function<QString(QIODevice&)>;
 
-QImage Picture(const TrialPicture& picture, const STrialReport& trial) {
-    return trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
-}
-
 QString CannotWrite(const QString& path, const QString& reason) {
     return CReportWriters::tr("%1 cannot be written: %2").arg(path, reason);
 }
