@@ -474,6 +474,26 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>--%1 needs a file name.</source>
         <translation>--%1 braucht einen Dateinamen.</translation>
     </message>
+    <message>
+        <source>SIZE</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s paper: a4 or letter. By default the paper of LC_PAPER&apos;s locale.</source>
+        <translation>Das Papier der PDF-Datei: a4 oder letter. Ohne Angabe das Papier des Gebietsschemas von LC_PAPER.</translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos;. The report prints on %2.</source>
+        <translation>Unbekanntes Papier „%1“. Der Bericht druckt auf %2.</translation>
+    </message>
+    <message>
+        <source>No student is named &apos;%1&apos; in the files.</source>
+        <translation>Keine Schülerin und kein Schüler heißt „%1“ in den Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 Did you mean: %2?</source>
+        <translation>%1 Meinten Sie: %2?</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -625,10 +645,6 @@ Nicht geschriebene Antworten: %3.</translation>
         <translation>Erster bis letzter Block</translation>
     </message>
     <message>
-        <source>Accuracy block by block (blocks of ten answers):</source>
-        <translation>Richtige Antworten Block für Block (Blöcke zu zehn Antworten):</translation>
-    </message>
-    <message>
         <source>No trial has %1 answers or more with a wrong one among them.</source>
         <translation>Keine Aufgabe hat %1 oder mehr Antworten, darunter eine falsche.</translation>
     </message>
@@ -659,6 +675,39 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>Rows left out: %1</source>
         <translation>Ausgelassene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a block of ten answers, %1</source>
+        <translation>Jeder Balken: ein Block von zehn Antworten, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a lesson, %1</source>
+        <translation>Jeder Balken: eine Unterrichtsstunde, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a week, %1</source>
+        <translation>Jeder Balken: eine Woche, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a month, %1</source>
+        <translation>Jeder Balken: ein Monat, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a year, %1</source>
+        <translation>Jeder Balken: ein Jahr, %1</translation>
+    </message>
+    <message>
+        <source>Report for %1</source>
+        <translation>Bericht für %1</translation>
+    </message>
+    <message>
+        <source>W%1</source>
+        <comment>a calendar week&apos;s number</comment>
+        <translation>KW%1</translation>
+    </message>
+    <message>
+        <source>Each student&apos;s accuracy over time:</source>
+        <translation>Genauigkeit jeder Schülerin und jedes Schülers im Verlauf:</translation>
     </message>
 </context>
 <context>
@@ -757,6 +806,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>%1 is also read as a results file; the report would replace it.</source>
         <translation>%1 wird auch als Ergebnisdatei gelesen; der Bericht würde sie ersetzen.</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be drawn</source>
+        <translation>die PDF-Datei kann nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,26 @@ Respuestas no escritas: %3.</translation>
         <source>--%1 needs a file name.</source>
         <translation>--%1 necesita un nombre de archivo.</translation>
     </message>
+    <message>
+        <source>SIZE</source>
+        <translation>TAMAÑO</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s paper: a4 or letter. By default the paper of LC_PAPER&apos;s locale.</source>
+        <translation>El papel del PDF: a4 o letter. Por omisión, el papel de la configuración regional de LC_PAPER.</translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos;. The report prints on %2.</source>
+        <translation>Papel desconocido «%1». El informe se imprime en %2.</translation>
+    </message>
+    <message>
+        <source>No student is named &apos;%1&apos; in the files.</source>
+        <translation>Ningún alumno se llama «%1» en los archivos.</translation>
+    </message>
+    <message>
+        <source>%1 Did you mean: %2?</source>
+        <translation>%1 ¿Quería decir: %2?</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -625,10 +645,6 @@ Respuestas no escritas: %3.</translation>
         <translation>Del primer al último bloque</translation>
     </message>
     <message>
-        <source>Accuracy block by block (blocks of ten answers):</source>
-        <translation>Aciertos bloque a bloque (bloques de diez respuestas):</translation>
-    </message>
-    <message>
         <source>No trial has %1 answers or more with a wrong one among them.</source>
         <translation>Ningún ejercicio tiene %1 respuestas o más con alguna incorrecta.</translation>
     </message>
@@ -659,6 +675,39 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>Rows left out: %1</source>
         <translation>Filas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a block of ten answers, %1</source>
+        <translation>Cada barra: un bloque de diez respuestas, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a lesson, %1</source>
+        <translation>Cada barra: una clase, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a week, %1</source>
+        <translation>Cada barra: una semana, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a month, %1</source>
+        <translation>Cada barra: un mes, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a year, %1</source>
+        <translation>Cada barra: un año, %1</translation>
+    </message>
+    <message>
+        <source>Report for %1</source>
+        <translation>Informe de %1</translation>
+    </message>
+    <message>
+        <source>W%1</source>
+        <comment>a calendar week&apos;s number</comment>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>Each student&apos;s accuracy over time:</source>
+        <translation>La precisión de cada alumno a lo largo del tiempo:</translation>
     </message>
 </context>
 <context>
@@ -757,6 +806,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>%1 is also read as a results file; the report would replace it.</source>
         <translation>%1 también se lee como archivo de resultados; el informe lo sustituiría.</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be drawn</source>
+        <translation>no se puede dibujar el PDF</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,26 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>--%1 needs a file name.</source>
         <translation>--%1 demande un nom de fichier.</translation>
     </message>
+    <message>
+        <source>SIZE</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s paper: a4 or letter. By default the paper of LC_PAPER&apos;s locale.</source>
+        <translation>Le papier du PDF : a4 ou letter. Par défaut, le papier des paramètres régionaux de LC_PAPER.</translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos;. The report prints on %2.</source>
+        <translation>Papier inconnu « %1 ». Le rapport s’imprime sur %2.</translation>
+    </message>
+    <message>
+        <source>No student is named &apos;%1&apos; in the files.</source>
+        <translation>Aucun élève ne s’appelle « %1 » dans les fichiers.</translation>
+    </message>
+    <message>
+        <source>%1 Did you mean: %2?</source>
+        <translation>%1 Vouliez-vous dire : %2 ?</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -625,10 +645,6 @@ Réponses non écrites&#xa0;: %3.</translation>
         <translation>Du premier au dernier bloc</translation>
     </message>
     <message>
-        <source>Accuracy block by block (blocks of ten answers):</source>
-        <translation>Bonnes réponses bloc par bloc (blocs de dix réponses)&#xa0;:</translation>
-    </message>
-    <message>
         <source>No trial has %1 answers or more with a wrong one among them.</source>
         <translation>Aucun exercice n’a %1 réponses ou plus dont une fausse.</translation>
     </message>
@@ -659,6 +675,39 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>Rows left out: %1</source>
         <translation>Lignes écartées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a block of ten answers, %1</source>
+        <translation>Chaque barre : un bloc de dix réponses, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a lesson, %1</source>
+        <translation>Chaque barre : une leçon, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a week, %1</source>
+        <translation>Chaque barre : une semaine, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a month, %1</source>
+        <translation>Chaque barre : un mois, %1</translation>
+    </message>
+    <message>
+        <source>Each bar: a year, %1</source>
+        <translation>Chaque barre : une année, %1</translation>
+    </message>
+    <message>
+        <source>Report for %1</source>
+        <translation>Rapport de %1</translation>
+    </message>
+    <message>
+        <source>W%1</source>
+        <comment>a calendar week&apos;s number</comment>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>Each student&apos;s accuracy over time:</source>
+        <translation>La précision de chaque élève au fil du temps :</translation>
     </message>
 </context>
 <context>
@@ -757,6 +806,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>%1 is also read as a results file; the report would replace it.</source>
         <translation>%1 est aussi lu comme fichier de résultats&#xa0;; le rapport le remplacerait.</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be drawn</source>
+        <translation>le PDF ne peut pas être dessiné</translation>
     </message>
 </context>
 <context>
