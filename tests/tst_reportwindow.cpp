@@ -75,6 +75,20 @@ class TestReportWindow : public QObject {
     }
 
 private slots:
+    // A year's files read as a list: a file a row, named as the report names them.
+    void filesListed() {
+        CReportWindow window;
+        window.show();
+        window.OpenFiles(TwoMonths());
+        QVERIFY(WaitShown(window));
+        const QAbstractItemModel* model = window.Table(CReportWindow::kOverview)->model();
+        QCOMPARE(model->index(0, 0).data().toString(), CReportTexts::tr("Files read"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("class-a.csv"));
+        QCOMPARE(model->index(1, 0).data().toString(), QString());
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("later.csv"));
+        QCOMPARE(model->index(2, 0).data().toString(), CReportTexts::tr("Sessions"));
+    }
+
     void filterAndExport() {
         CReportWindow window;
         window.show();

@@ -50,8 +50,12 @@ void Reset(QStandardItemModel& model, const QStringList& header) {
 void CReportTables::FillOverview(QStandardItemModel& model, const SClassReport& report) {
     const SReportOverview& o = report.overview;
     Reset(model, {CReportTexts::tr("What"), CReportTexts::tr("Value")});
+    // A file a row, so that a year's files read as a list.
+    for (qsizetype i = 0; i < o.files.size(); ++i) {
+        const QString what = i == 0 ? CReportTexts::tr("Files read") : QString();
+        model.appendRow(Keyed(o.files.at(i), {Cell(what), Cell(o.files.at(i))}));
+    }
     const QList<QPair<QString, QStandardItem*>> rows{
-        {CReportTexts::tr("Files read"), Cell(o.files.join(QStringLiteral(", ")))},
         {CReportTexts::tr("Sessions"), Count(o.sessions)},
         {CReportTexts::tr("Students"), Count(o.students)},
         {CReportTexts::tr("Answers"), Count(o.accuracy.answers)},
