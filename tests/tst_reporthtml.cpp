@@ -191,6 +191,17 @@ window.onload = function () {
                  qPrintable(QStringLiteral("%1 of %2").arg(largest).arg(page)));
     }
 
+    // A year's page stays one to send and open: its size grows with the students, not with their
+    // answers, at under 12 kB a student with a year's twelve lessons, so that a school's 840 stay
+    // under 10 MB.
+    void sizeByStudents() {
+        CPieces device;
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QCOMPARE(WriteHtmlPage(device, Class(100, 48), &Molecule), QString());
+        const qint64 page = std::accumulate(device.sizes.cbegin(), device.sizes.cend(), 0LL);
+        QVERIFY2(page < 100 * 12000, qPrintable(QString::number(page)));
+    }
+
     // The change from the first block to the last: a real minus sign, a plus, or none.
     void changeSigned_data() {
         QTest::addColumn<double>("points");

@@ -1,9 +1,9 @@
 #include "ReportCharts.h"
 
-#include <QBuffer>
+#include "CompactSvg.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -238,21 +238,12 @@ void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart)
 QString ChartSvg(const SBarChart& chart, double width) {
     const double chartWidth = width > 0 ? width : chart.Size().width();
     const QSizeF size(chartWidth, chart.Height(chartWidth, kBoxHeight));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(), size));
-    // The generator writes its title into the markup as it is.
-    generator.setTitle(chart.title.toHtmlEscaped());
+    CCompactSvg svg(size, chart.title);
     {
-        QPainter painter(&generator);
+        QPainter painter(&svg);
         DrawBarChart(painter, QRectF(QPointF(), size), chart);
     }
-    QString svg = QString::fromUtf8(buffer.data());
-    // Inline in the page: from the element on, without the XML prolog.
-    return svg.mid(svg.indexOf(QStringLiteral("<svg")));
+    return svg.Svg();
 }
 
 QImage ChartImage(const SBarChart& chart, double scale) {
