@@ -7,7 +7,7 @@ QUELLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUELLIX_BUILD=${QUELLIX_BUILD:-$QUELLIX_ROOT/build}
 
 quellix_packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl1-mesa-dri fonts-liberation
@@ -44,7 +44,12 @@ quellix_install_packages() {
         "${missing[@]}"
 }
 
+# ccache keeps the objects of earlier builds, also of other clones of the tree: paths under the
+# tree are hashed as relative ones, and the build folder is left out of the hash.
 quellix_build() {
-    cmake -S "$QUELLIX_ROOT" -B "$QUELLIX_BUILD" -G Ninja "$@"
+    export CCACHE_BASEDIR="$QUELLIX_ROOT" CCACHE_NOHASHDIR=true
+    export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-${HOME:-/var/tmp}/.cache}/ccache}"
+    cmake -S "$QUELLIX_ROOT" -B "$QUELLIX_BUILD" -G Ninja \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
     cmake --build "$QUELLIX_BUILD" --parallel "$(nproc)"
 }
