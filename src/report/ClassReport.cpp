@@ -1,5 +1,7 @@
 #include "ClassReport.h"
 
+#include "TakenAnswers.h"
+
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
@@ -17,32 +19,6 @@ quint64 Pair(int high, int low) {
     return (quint64(quint32(high)) << 32) | quint32(low);
 }
 
-// The accuracy of each of count groups. each(visit) calls visit(group, answer) for every answer
-// the report takes; it runs twice, to count and then to gather the times of a group side by side.
-template <typename Each> std::vector<SAccuracy> Summaries(std::size_t count, const Each& each) {
-    std::vector<SAccuracy> summaries(count);
-    each([&](std::size_t group, const SMergedAnswer& answer) {
-        ++summaries[group].answers;
-        summaries[group].correct += answer.correct;
-    });
-    std::vector<std::size_t> ends(count);
-    std::size_t total = 0;
-    for (std::size_t group = 0; group < count; ++group) {
-        ends[group] = total;
-        total += static_cast<std::size_t>(summaries[group].answers);
-    }
-    std::vector<double> seconds(total);
-    each([&](std::size_t group, const SMergedAnswer& answer) {
-        seconds[ends[group]++] = answer.seconds;
-    });
-    for (std::size_t group = 0; group < count; ++group) {
-        const std::size_t begin = group == 0 ? 0 : ends[group - 1];
-        summaries[group].medianSeconds =
-            MedianIn(seconds.data() + begin, seconds.data() + ends[group]);
-    }
-    return summaries;
-}
-
 QList<SStudentBlock> Blocks(const SMergedResults& merged, const std::vector<int>& sittings,
                             const std::map<quint64, QPair<int, int>>& blocks) {
     QList<SStudentBlock> list;
@@ -55,6 +31,18 @@ QList<SStudentBlock> Blocks(const SMergedResults& merged, const std::vector<int>
             if (it->second.first == kReportBlockLength)
                 list << SStudentBlock{it->second.second, lesson, date};
         }
+    }
+    return list;
+}
+
+// A student's lessons from the answers of each sitting.
+QList<SStudentLesson> Lessons(const SMergedResults& merged, const std::vector<int>& sittings,
+                              const std::vector<SStudentLesson>& ofSitting) {
+    QList<SStudentLesson> list;
+    for (const int sitting : sittings) {
+        SStudentLesson lesson = ofSitting[static_cast<std::size_t>(sitting)];
+        lesson.date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
+        list << lesson;
     }
     return list;
 }
@@ -95,41 +83,9 @@ QList<SNamedAccuracy> ByKind(const SAccuracy* first) {
     return list;
 }
 
-// Reads the merged answers the filter takes, group by group.
-class CTakenAnswers {
-public:
-    CTakenAnswers(const SMergedResults& merged, const SReportFilter& filter) : m_merged(merged) {
-        for (const SSitting& sitting : merged.sittings)
-            m_taken.push_back(filter.Accepts(merged.students.at(sitting.student),
-                                             merged.sessions.at(sitting.session).start.date()));
-    }
-
-    template <typename Visit> void ForEach(const Visit& visit) const {
-        for (const SMergedAnswer& answer : m_merged.answers) {
-            if (m_taken[static_cast<std::size_t>(answer.sitting)])
-                visit(answer);
-        }
-    }
-
-    // Summaries grouped by group(answer).
-    template <typename Group>
-    std::vector<SAccuracy> By(std::size_t count, const Group& group) const {
-        return Summaries(count, [&](const auto& visit) {
-            ForEach([&](const SMergedAnswer& answer) {
-                visit(static_cast<std::size_t>(group(answer)), answer);
-            });
-        });
-    }
-
-private:
-    const SMergedResults& m_merged;
-    std::vector<char> m_taken;
-};
-
-QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken) {
-    const std::vector<SAccuracy> trials =
-        taken.By(static_cast<std::size_t>(merged.texts.size()),
-                 [](const SMergedAnswer& answer) { return answer.trialName; });
+// trials: the accuracy of the answers taken, by the trial name's index into the texts.
+QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken,
+                            const std::vector<SAccuracy>& trials) {
     std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
     QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
     const auto hard = [&](int trial) {
@@ -197,9 +153,9 @@ SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken) {
 } // namespace
 
 double SStudentReport::BlockChange() const {
-    return blocks.isEmpty() ? 0.0
-                            : (blocks.back().correct - blocks.front().correct) * 100.0 /
-                                  kReportBlockLength;
+    return blocks.isEmpty()
+               ? 0.0
+               : (blocks.back().correct - blocks.front().correct) * 100.0 / kReportBlockLength;
 }
 
 QString TrialMolecule(const QString& trialName) {
@@ -207,7 +163,8 @@ QString TrialMolecule(const QString& trialName) {
     return trial < 0 ? trialName : QString::fromUtf16(Trial(trial).model->name);
 }
 
-SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter) {
+SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter,
+                              const SHelpOptions& help) {
     const CTakenAnswers taken(merged, filter);
     const auto nStudents = static_cast<std::size_t>(merged.students.size());
     const auto studentOf = [&](const SMergedAnswer& answer) {
@@ -226,14 +183,20 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
         taken.By(static_cast<std::size_t>(molecules.names.size()), [&](const SMergedAnswer& a) {
             return molecules.ofText[static_cast<std::size_t>(a.trialName)];
         }));
-    report.hardest = Hardest(merged, taken);
+    const std::vector<SAccuracy> trials =
+        taken.By(static_cast<std::size_t>(merged.texts.size()),
+                 [](const SMergedAnswer& answer) { return answer.trialName; });
+    report.hardest = Hardest(merged, taken, trials);
+    report.items = ItemAnalysis(merged, taken, trials);
 
     // Sessions and blocks: each student's sittings in the order they started.
-    std::vector<int> sittingAnswers(static_cast<std::size_t>(merged.sittings.size()), 0);
+    std::vector<SStudentLesson> sittingLessons(static_cast<std::size_t>(merged.sittings.size()));
     std::map<quint64, QPair<int, int>> blocks; // sitting and block: answers, right
     auto block = blocks.end();
     taken.ForEach([&](const SMergedAnswer& answer) {
-        ++sittingAnswers[static_cast<std::size_t>(answer.sitting)];
+        SStudentLesson& lesson = sittingLessons[static_cast<std::size_t>(answer.sitting)];
+        ++lesson.answers;
+        lesson.correct += answer.correct;
         const quint64 key = Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength);
         // The answers of a block mostly follow each other.
         if (block == blocks.end() || block->first != key)
@@ -243,7 +206,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     });
     std::vector<int> sittings;
     for (int sitting = 0; sitting < merged.sittings.size(); ++sitting) {
-        if (sittingAnswers[static_cast<std::size_t>(sitting)] == 0)
+        if (sittingLessons[static_cast<std::size_t>(sitting)].answers == 0)
             continue;
         sittings.push_back(sitting);
         const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
@@ -279,7 +242,8 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
             continue;
         report.students << SStudentReport{
             merged.students.at(static_cast<qsizetype>(student)), students[student],
-            ByKind(studentKinds.data() + student * kQuestionKindCount), Blocks(merged, own, blocks)};
+            ByKind(studentKinds.data() + student * kQuestionKindCount), Blocks(merged, own, blocks),
+            Lessons(merged, own, sittingLessons)};
     }
     report.overview.students = static_cast<int>(report.students.size());
     QCollator collator;
@@ -287,6 +251,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
               [&](const SStudentReport& a, const SStudentReport& b) {
                   return collator.compare(a.name, b.name) < 0;
               });
+    report.needingHelp = StudentsNeedingHelp(report.students, help);
     report.leftOutCount = static_cast<int>(merged.leftOut.size());
     report.leftOut = merged.leftOut.mid(0, kLeftOutListed);
     return report;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ItemAnalysis.h"
 #include "ReportFilter.h"
 #include "ReportStatistics.h"
 #include "ResultsMerge.h"
 #include "StudentProgress.h"
+#include "StudentsNeedingHelp.h"
 
 #include <QDate>
 #include <QList>
@@ -18,17 +20,13 @@ constexpr int kHardestTrialCount = 5;
 // Left-out lines listed one by one.
 constexpr int kLeftOutListed = 10;
 
-struct SNamedAccuracy {
-    QString name; // a question kind's name ("angle") or a molecule's English name
-    SAccuracy accuracy;
-};
-
 struct SStudentReport {
     QString name; // empty when the drill ran without --student
     SAccuracy total;
-    QList<SNamedAccuracy> kinds; // in the order of the question kinds
-    QList<SStudentBlock> blocks; // each complete block of ten, sessions in order
-    double BlockChange() const;  // last block's percent less the first's; 0 with one block
+    QList<SNamedAccuracy> kinds;   // in the order of the question kinds
+    QList<SStudentBlock> blocks;   // each complete block of ten, sessions in order
+    QList<SStudentLesson> lessons; // each session with answers taken, in the order they started
+    double BlockChange() const;    // last block's percent less the first's; 0 with one block
 };
 
 struct SAnswerShare {
@@ -64,11 +62,14 @@ struct SClassReport {
     QList<SNamedAccuracy> kinds;     // in the order of the question kinds
     QList<SNamedAccuracy> molecules; // by name
     QList<STrialReport> hardest;     // the lowest share right first
+    QList<SItemReport> items;        // every trial answered, the lowest facility first
+    QList<SStudentHelp> needingHelp; // by name, as the language sorts
     int leftOutCount = 0;
     QList<SLeftOutLine> leftOut; // the first few
 };
 
-SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter);
+SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter,
+                              const SHelpOptions& help = {});
 
 // The molecule of a trial name: the table's molecule, or the name itself when it is unknown.
 QString TrialMolecule(const QString& trialName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 // How a group of answers went: how many, how many right, and the median response time.
@@ -12,6 +14,11 @@ struct SAccuracy {
     int Percent() const;
     // Whether this group went worse than other: the lower share right.
     bool WorseThan(const SAccuracy& other) const;
+};
+
+struct SNamedAccuracy {
+    QString name; // a question kind's name ("angle") or a molecule's English name
+    SAccuracy accuracy;
 };
 
 // The middle value, or the mean of the two middle ones; 0 for none.
