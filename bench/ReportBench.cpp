@@ -29,11 +29,13 @@ namespace {
 // each student of a class, all written to the class's file.
 struct SYearShape {
     const char* name;
+    const char* folder; // where --report-keep puts its files
     int students;
     int classSize;
 };
-const SYearShape kShapes[] = {{"a school year, 30 classes of 28 students, a file each", 840, 28},
-                              {"a heavy class, 28 students, one file", 28, 28}};
+const SYearShape kShapes[] = {
+    {"a school year, 30 classes of 28 students, a file each", "school-year", 840, 28},
+    {"a heavy class, 28 students, one file", "heavy-class", 28, 28}};
 constexpr int kLessonAnswers = 100;
 constexpr int kSecondsPerAnswer = 8;
 constexpr int kStudentStartGap = 7; // seconds between the sessions of a lesson
@@ -199,9 +201,8 @@ QString RunOnce(SContender& contender, SReportLine& line) {
 }
 
 void MeasureShape(const SYearShape& shape, int rows, int rounds, const QString& python,
-                  SReportShapeBench& bench) {
-    QTemporaryDir dir;
-    const QStringList files = WriteYear(QDir(dir.path()), shape, rows);
+                  const QDir& dir, SReportShapeBench& bench) {
+    const QStringList files = WriteYear(dir, shape, rows);
     if (files.isEmpty()) {
         bench.error = QStringLiteral("the results files could not be written");
         return;
@@ -268,7 +269,7 @@ int RunReportChild(const QStringList& files) {
     return merge.Result().error.isEmpty() ? 0 : 1;
 }
 
-SReportBench MeasureReport(int rows, int rounds) {
+SReportBench MeasureReport(int rows, int rounds, const QString& keep) {
     SReportBench bench;
     bench.rounds = rounds;
     const QString python = PythonInterpreter();
@@ -277,10 +278,15 @@ SReportBench MeasureReport(int rows, int rounds) {
         SReportShapeBench& done = bench.shapes.back();
         done.shape = QString::fromLatin1(shape.name);
         done.rows = rows;
+        QTemporaryDir temporary;
+        const QString folder =
+            keep.isEmpty() ? temporary.path() : QDir(keep).filePath(QLatin1String(shape.folder));
         if (python.isEmpty())
             done.error = QStringLiteral("python3 is not there");
+        else if (!QDir().mkpath(folder))
+            done.error = QStringLiteral("%1 cannot be made").arg(folder);
         else
-            MeasureShape(shape, rows, rounds, python, done);
+            MeasureShape(shape, rows, rounds, python, QDir(folder), done);
     }
     return bench;
 }

@@ -35,5 +35,6 @@ struct SReportBench {
 // The child's side: reads and summarises files and prints one line of results.
 int RunReportChild(const QStringList& files);
 
-// The parent's side: for each shape writes the files, then times all in turns.
-SReportBench MeasureReport(int rows, int rounds);
+// The parent's side: for each shape writes the files, then times all in turns. The files and the
+// reports are kept in keep, when given, a folder for each shape.
+SReportBench MeasureReport(int rows, int rounds, const QString& keep = {});

@@ -211,7 +211,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("1000000"));
     const QCommandLineOption reportChild(QStringLiteral("report-child"),
                                          QStringLiteral("Internal: be the report's child."));
-    parser.addOptions({rounds, seconds, answers, only, reportRows, drillMemory, reportChild});
+    const QCommandLineOption reportKeep(
+        QStringLiteral("report-keep"),
+        QStringLiteral("Keep the report's files and what it wrote of them in this folder."),
+        QStringLiteral("folder"));
+    parser.addOptions(
+        {rounds, seconds, answers, only, reportRows, reportKeep, drillMemory, reportChild});
     parser.process(application);
     if (parser.isSet(drillMemory))
         return RunDrillMemoryChild(parser.value(drillMemory).toInt());
@@ -238,7 +243,8 @@ int main(int argc, char* argv[]) {
     }
     if (parts->report) {
         Progress(QStringLiteral("the class report over %1 rows").arg(parser.value(reportRows)));
-        results.report = MeasureReport(parser.value(reportRows).toInt(), kReportRounds);
+        results.report = MeasureReport(parser.value(reportRows).toInt(), kReportRounds,
+                                       parser.value(reportKeep));
     }
     QTextStream(stdout) << ResultTable(results);
     return 0;

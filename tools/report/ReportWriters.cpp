@@ -5,7 +5,6 @@
 #include "ReportTexts.h"
 #include "WholeWrites.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -73,21 +72,9 @@ std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
 
 } // namespace
 
-QByteArray CReportWriters::Html(const SClassReport& report, const TrialPicture& picture) {
-    QByteArray page;
-    QBuffer buffer(&page);
-    buffer.open(QIODevice::WriteOnly);
-    WriteHtmlPage(buffer, report, picture);
-    return page;
-}
-
 QString CReportWriters::WriteHtml(const QString& path, const SClassReport& report,
                                   const TrialPicture& picture) {
-    const QByteArray page = Html(report, picture);
-    return Save(path, [&page](QIODevice& device) {
-        device.write(page);
-        return QString();
-    });
+    return Save(path, [&](QIODevice& device) { return WriteHtmlPage(device, report, picture); });
 }
 
 QString CReportWriters::WritePdf(const QString& path, const SClassReport& report,

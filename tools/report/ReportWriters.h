@@ -30,7 +30,4 @@ public:
     // The mistake when one of the outputs is one of the inputs, the same file by device and
     // inode, symlinks followed; empty when none is.
     static QString OutputReadAlso(const QStringList& outputs, const QStringList& inputs);
-
-    // The page as one self-contained HTML file: charts as inline SVG, pictures as data.
-    static QByteArray Html(const SClassReport& report, const TrialPicture& picture);
 };
