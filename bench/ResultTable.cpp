@@ -123,27 +123,50 @@ void SpinRows(const SBenchResults& r, QStringList& rows) {
     }
 }
 
-// The class report: at least 5 times Python's csv reader, under 200 MB resident.
-constexpr double kReportSpeedGoal = 5.0;
+// The class report: a teacher's whole run at least as fast as Python's csv module merely reading
+// the files, its reading and summarising alone at least 5 times, each under 200 MB resident.
+constexpr double kReportProgramSpeedGoal = 1.0;
+constexpr double kReportCoreSpeedGoal = 5.0;
 constexpr long kReportPeakGoalKb = 200 * 1000;
 
-void ReportRows(const SReportBench& r, QStringList& rows) {
+QString Megabytes(double bytes) {
+    return Number(bytes / 1e6, 1);
+}
+
+void ReportShapeRows(const SReportShapeBench& r, int rounds, QStringList& rows) {
+    const QString what = QStringLiteral("Class report of %L1 rows, %2").arg(r.rows).arg(r.shape);
     if (!r.error.isEmpty()) {
-        rows << Row(QStringLiteral("Class report"), r.error, QString(), Verdict(false));
+        rows << Row(what, r.error, QString(), Verdict(false));
         return;
     }
-    const double speed = r.reportSeconds > 0 ? r.pythonSeconds / r.reportSeconds : 0.0;
-    rows << Row(QStringLiteral("Class report of %L1 rows, read and summarised").arg(r.rows),
-                QStringLiteral("%1 s; Python's csv module merely reading: %2 s: **%3 ×** as fast "
-                               "(medians of %4 turns each)")
-                    .arg(r.reportSeconds, 0, 'f', 2)
-                    .arg(r.pythonSeconds, 0, 'f', 2)
-                    .arg(speed, 0, 'f', 2)
-                    .arg(r.rounds),
-                QStringLiteral("≥ 5 ×"), Verdict(speed >= kReportSpeedGoal));
-    rows << Row(QStringLiteral("Class report, peak resident memory"),
-                QStringLiteral("%1 MB").arg(r.reportPeakKb / 1000.0, 0, 'f', 1),
-                QStringLiteral("< 200 MB"), Verdict(r.reportPeakKb < kReportPeakGoalKb));
+    struct SLine {
+        const char* doing;
+        const SReportLine& line;
+        double speedGoal;
+        QString output;
+    };
+    const SLine lines[] = {
+        {"quellix-report --pdf", r.pdf, kReportProgramSpeedGoal,
+         QStringLiteral("; the PDF %1 MB").arg(Megabytes(r.pdfBytes))},
+        {"quellix-report --html", r.html, kReportProgramSpeedGoal,
+         QStringLiteral("; the page %1 MB").arg(Megabytes(r.htmlBytes))},
+        {"read, merged and summarised alone", r.core, kReportCoreSpeedGoal, QString()},
+    };
+    for (const SLine& l : lines) {
+        const double speed = l.line.seconds > 0 ? r.python.seconds / l.line.seconds : 0.0;
+        const bool fast = speed >= l.speedGoal;
+        const bool small = l.line.peakKb < kReportPeakGoalKb;
+        rows << Row(what + QStringLiteral(": ") + QString::fromLatin1(l.doing),
+                    QStringLiteral("%1 s, %2 MB resident at most%3; Python's csv module merely "
+                                   "reading: %4 s, %5 MB: **%6 ×** as fast (medians of %7 turns "
+                                   "each)")
+                        .arg(Number(l.line.seconds, 2), Megabytes(l.line.peakKb * 1000.0), l.output,
+                             Number(r.python.seconds, 2), Megabytes(r.python.peakKb * 1000.0),
+                             Number(speed, 2))
+                        .arg(rounds),
+                    QStringLiteral("≥ %1 × as fast, < 200 MB").arg(Number(l.speedGoal, 0)),
+                    QStringLiteral("%1, %2").arg(Verdict(fast), Verdict(small)));
+    }
 }
 
 void MemoryRows(const SDrillMemory& m, QStringList& rows) {
@@ -176,7 +199,9 @@ QString ResultTable(const SBenchResults& results) {
     SpinRows(results, rows);
     if (results.memory)
         MemoryRows(*results.memory, rows);
-    if (results.report)
-        ReportRows(*results.report, rows);
+    if (results.report) {
+        for (const SReportShapeBench& shape : results.report->shapes)
+            ReportShapeRows(shape, results.report->rounds, rows);
+    }
     return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -8,6 +8,7 @@
 #include "DrillMemory.h"
 #include "FrameBench.h"
 #include "GlyphFile.h"
+#include "MeasuredRun.h"
 #include "ReferenceClient.h"
 #include "ReportBench.h"
 #include "ResultTable.h"
@@ -27,6 +28,8 @@
 #include <QThread>
 
 #include <GL/gl.h>
+
+#include <cstring>
 
 #include <optional>
 #include <utility>
@@ -178,6 +181,9 @@ bool BenchDrawing(const SParts& parts, int rounds, int spinSeconds, SBenchResult
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The go-between of a measured run forks while it is still small.
+    if (argc > 2 && std::strcmp(argv[1], kMeasureRunOption) == 0)
+        return RunMeasuredChild(argv + 2);
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -199,18 +205,23 @@ int main(int argc, char* argv[]) {
         QStringLiteral("only"),
         QStringLiteral("Measure one part: frames, spin, app, memory or report."),
         QStringLiteral("part"));
-    const QCommandLineOption reportRows(QStringLiteral("report-rows"),
-                                        QStringLiteral("Rows of the report's file (1000000)."),
-                                        QStringLiteral("n"), QStringLiteral("1000000"));
+    const QCommandLineOption reportRows(
+        QStringLiteral("report-rows"),
+        QStringLiteral("Rows of each shape of the report's files (1000000)."), QStringLiteral("n"),
+        QStringLiteral("1000000"));
     const QCommandLineOption reportChild(QStringLiteral("report-child"),
-                                         QStringLiteral("Internal: be the report's child."),
-                                         QStringLiteral("file"));
-    parser.addOptions({rounds, seconds, answers, only, reportRows, drillMemory, reportChild});
+                                         QStringLiteral("Internal: be the report's child."));
+    const QCommandLineOption reportKeep(
+        QStringLiteral("report-keep"),
+        QStringLiteral("Keep the report's files and what it wrote of them in this folder."),
+        QStringLiteral("folder"));
+    parser.addOptions(
+        {rounds, seconds, answers, only, reportRows, reportKeep, drillMemory, reportChild});
     parser.process(application);
     if (parser.isSet(drillMemory))
         return RunDrillMemoryChild(parser.value(drillMemory).toInt());
     if (parser.isSet(reportChild))
-        return RunReportChild(parser.value(reportChild));
+        return RunReportChild(parser.positionalArguments());
 
     const std::optional<SParts> parts = PartsToMeasure(parser.value(only));
     if (!parts) {
@@ -232,7 +243,8 @@ int main(int argc, char* argv[]) {
     }
     if (parts->report) {
         Progress(QStringLiteral("the class report over %1 rows").arg(parser.value(reportRows)));
-        results.report = MeasureReport(parser.value(reportRows).toInt(), kReportRounds);
+        results.report = MeasureReport(parser.value(reportRows).toInt(), kReportRounds,
+                                       parser.value(reportKeep));
     }
     QTextStream(stdout) << ResultTable(results);
     return 0;

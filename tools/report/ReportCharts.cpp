@@ -62,8 +62,12 @@ QStringList Labels(const SBarChart& chart) {
 }
 
 // A bar's own width: a box, or its labels' longest word so that words wrap whole.
+double OwnSlot(double widestWord) {
+    return std::max(kBoxWidth, widestWord + 2.0) + kBoxGap;
+}
+
 double OwnSlot(const SBarChart& chart) {
-    return std::max(kBoxWidth, WidestWord(Labels(chart)) + 2.0) + kBoxGap;
+    return OwnSlot(WidestWord(Labels(chart)));
 }
 
 // Where the bars go in a chart of a given width.
@@ -84,7 +88,8 @@ int Every(double textWidth, double slot) {
 SChartLayout Layout(const SBarChart& chart, double width) {
     SChartLayout layout;
     const qsizetype count = std::max<qsizetype>(chart.bars.size(), 1);
-    layout.slot = std::min(OwnSlot(chart), (width - 2 * kMargin) / double(count));
+    const double widestWord = WidestWord(Labels(chart));
+    layout.slot = std::min(OwnSlot(widestWord), (width - 2 * kMargin) / double(count));
     layout.box = std::min(kBoxWidth, layout.slot * kBoxWidth / (kBoxWidth + kBoxGap));
     const QFontMetricsF metrics(TextFont());
     double widestLabel = 0.0;
@@ -94,7 +99,7 @@ SChartLayout Layout(const SBarChart& chart, double width) {
         widestValue = std::max(widestValue, metrics.horizontalAdvance(bar.valueText));
     }
     layout.valueEvery = Every(widestValue, layout.slot);
-    layout.wrapLabels = WidestWord(Labels(chart)) + kLabelGap <= layout.slot;
+    layout.wrapLabels = widestWord + kLabelGap <= layout.slot;
     if (!layout.wrapLabels) {
         layout.labelEvery = Every(widestLabel, layout.slot);
         return layout;
@@ -122,6 +127,11 @@ double LabelsHeight(const SChartLayout& layout) {
 
 double CaptionHeight(const SBarChart& chart) {
     return chart.caption.isEmpty() ? 0.0 : LineHeight(CaptionFont()) + 1.0;
+}
+
+double ChartHeight(const SBarChart& chart, const SChartLayout& layout, double boxHeight) {
+    return 2 * kMargin + TitleHeight() + ValueHeight() + boxHeight + LabelsHeight(layout) +
+           CaptionHeight(chart);
 }
 
 bool Shown(qsizetype bar, qsizetype count, int every) {
@@ -173,8 +183,7 @@ int SBarChart::BarsWithin(double width) const {
 }
 
 double SBarChart::Height(double width, double boxHeight) const {
-    return 2 * kMargin + TitleHeight() + ValueHeight() + boxHeight +
-           LabelsHeight(Layout(*this, width)) + CaptionHeight(*this);
+    return ChartHeight(*this, Layout(*this, width), boxHeight);
 }
 
 QSizeF SBarChart::Size() const {
@@ -186,7 +195,7 @@ QSizeF SBarChart::Size() const {
 void DrawBarChart(QPainter& painter, const QRectF& area, const SBarChart& chart) {
     const double width = area.width();
     const SChartLayout layout = Layout(chart, width);
-    const double boxHeight = std::max(area.height() - chart.Height(width, 0.0), 4.0);
+    const double boxHeight = std::max(area.height() - ChartHeight(chart, layout, 0.0), 4.0);
     painter.save();
     painter.translate(area.topLeft());
     painter.setPen(Qt::black);

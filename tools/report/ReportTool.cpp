@@ -34,6 +34,26 @@ QString UnknownStudent(const QString& student, const QStringList& students) {
         .arg(error, closest.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// Reads the files into report; what is wrong with the command, or an empty text. The merge holds
+// every answer: it is gone before the report is drawn.
+QString ReadReport(const SReportCommand& command, SClassReport& report) {
+    CResultsMerge merge;
+    const QStringList names = ShortestDistinctNames(command.files);
+    for (qsizetype i = 0; i < command.files.size(); ++i)
+        merge.AddFile(command.files.at(i), names.at(i));
+    if (!merge.Result().error.isEmpty())
+        return merge.Result().error;
+    if (QString error = UnknownStudent(command.filter.student, merge.Result().students);
+        !error.isEmpty())
+        return error;
+    report = BuildClassReport(merge.Result(), command.filter);
+    return {};
+}
+
+} // namespace
+
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
     if (const QString error =
             CReportWriters::OutputReadAlso({command.pdf, command.html}, command.files);
@@ -41,20 +61,11 @@ int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTe
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
-    CResultsMerge merge;
-    const QStringList names = ShortestDistinctNames(command.files);
-    for (qsizetype i = 0; i < command.files.size(); ++i)
-        merge.AddFile(command.files.at(i), names.at(i));
-    if (!merge.Result().error.isEmpty()) {
-        err << "quellix-report: " << merge.Result().error << "\n";
-        return kReportUsageError;
-    }
-    if (const QString error = UnknownStudent(command.filter.student, merge.Result().students);
-        !error.isEmpty()) {
+    SClassReport report;
+    if (const QString error = ReadReport(command, report); !error.isEmpty()) {
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
-    const SClassReport report = BuildClassReport(merge.Result(), command.filter);
     QStringList errors;
     if (!command.pdf.isEmpty())
         errors << CReportWriters::WritePdf(command.pdf, report, picture, command.paper);

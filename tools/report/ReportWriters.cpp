@@ -74,8 +74,7 @@ std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
 
 QString CReportWriters::WriteHtml(const QString& path, const SClassReport& report,
                                   const TrialPicture& picture) {
-    return Save(path,
-                [&](QIODevice& device) { return WriteHtmlPage(device, report, picture); });
+    return Save(path, [&](QIODevice& device) { return WriteHtmlPage(device, report, picture); });
 }
 
 QString CReportWriters::WritePdf(const QString& path, const SClassReport& report,
