@@ -16,7 +16,7 @@ quellix_packages=(
     xvfb xauth openbox
     xdotool imagemagick desktop-file-utils appstream dpkg-dev file lintian
     libxkbcommon-dev qt6-base-private-dev
-    qt6-wayland sway grim wtype weston
+    qt6-wayland sway grim wtype weston procps
     tesseract-ocr tesseract-ocr-deu
     dbus-daemon at-spi2-core python3-pyatspi orca bsdutils
     librdkit-dev libboost-dev

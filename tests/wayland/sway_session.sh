@@ -45,7 +45,12 @@ session=$(mktemp -d /tmp/quellix-wayland.XXXXXX)
 pids=()
 cleanup() {
     local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A program started through as_user in the background runs under a subshell of this
+    # script, whose number $! gave: the program is its child.
+    for pid in "${pids[@]}"; do
+        pkill -TERM -P "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+    done
     cp -r "$session/shots" "$work/" 2>/dev/null || true
     rm -rf "$session"
 }

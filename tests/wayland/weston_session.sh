@@ -43,7 +43,12 @@ session=$(mktemp -d /tmp/quellix-weston.XXXXXX)
 pids=()
 cleanup() {
     local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    # A program started through as_user in the background runs under a subshell of this
+    # script, whose number $! gave: the program is its child.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pkill -TERM -P "${pids[i]}" 2>/dev/null || true
+        kill "${pids[i]}" 2>/dev/null || true
+    done
     cp -r "$session/shots" "$work/" 2>/dev/null || true
     rm -rf "$session"
 }
