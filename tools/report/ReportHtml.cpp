@@ -70,14 +70,6 @@ void TableStart(QTextStream& out, const QList<SCell>& header) {
 // A page's text width in points: A4's and Letter's less the margins.
 constexpr double kChartsWidth = 500.0;
 
-SCell KindCell(const SStudentReport& student, const QString& kind) {
-    for (const SNamedAccuracy& entry : student.kinds) {
-        if (entry.name == kind)
-            return Number(T::Percent(entry.accuracy.Percent()));
-    }
-    return Number(QStringLiteral("–"));
-}
-
 void Overview(QTextStream& out, const SClassReport& report) {
     const SReportOverview& o = report.overview;
     const QLocale locale;
@@ -118,9 +110,8 @@ void Students(QTextStream& out, const SClassReport& report) {
                          Number(T::Percent(student.total.Percent())),
                          Number(T::Seconds(student.total.medianSeconds))};
         for (const SNamedAccuracy& kind : report.kinds)
-            row << KindCell(student, kind.name);
-        row << Number(student.blocks.size() < 2 ? QStringLiteral("–")
-                                                : T::Change(student.BlockChange()));
+            row << Number(T::KindPercent(student, kind.name));
+        row << Number(T::BlockChange(student));
         Row(out, row);
     }
     out << "</table>\n<p>" << Esc(T::ProgressTitle()) << "</p>\n<p>";

@@ -28,14 +28,6 @@ constexpr double kPictureGap = 10.0;
 constexpr double kSpace = 8.0;
 constexpr double kMarginMillimetres = 15.0;
 
-QString KindCell(const SStudentReport& student, const QString& kind) {
-    for (const SNamedAccuracy& entry : student.kinds) {
-        if (entry.name == kind)
-            return T::Percent(entry.accuracy.Percent());
-    }
-    return QStringLiteral("–");
-}
-
 void Section(CPdfPages& pages, const QString& title, double keep) {
     pages.NewPage();
     DrawHeading(pages, title, 2, keep);
@@ -76,8 +68,8 @@ SPdfTable StudentsTable(const SClassReport& report) {
                         T::Percent(student.total.Percent()),
                         T::Seconds(student.total.medianSeconds)};
         for (const SNamedAccuracy& kind : report.kinds)
-            row << KindCell(student, kind.name);
-        row << (student.blocks.size() < 2 ? QStringLiteral("–") : T::Change(student.BlockChange()));
+            row << T::KindPercent(student, kind.name);
+        row << T::BlockChange(student);
         table.rows << row;
     }
     return table;

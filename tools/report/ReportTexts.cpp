@@ -88,6 +88,18 @@ QString CReportTexts::Change(double points) {
     return tr("%1%2 points").arg(sign, QString::number(std::abs(rounded)));
 }
 
+QString CReportTexts::KindPercent(const SStudentReport& student, const QString& kind) {
+    for (const SNamedAccuracy& entry : student.kinds) {
+        if (entry.name == kind)
+            return Percent(entry.accuracy.Percent());
+    }
+    return QStringLiteral("–");
+}
+
+QString CReportTexts::BlockChange(const SStudentReport& student) {
+    return student.blocks.size() < 2 ? QStringLiteral("–") : Change(student.BlockChange());
+}
+
 QString CReportTexts::Date(const QDate& date) {
     return date.toString(Qt::ISODate);
 }

@@ -29,6 +29,10 @@ public:
     static QString Percent(int percent);
     static QString Seconds(double seconds);
     static QString Change(double points); // "+50 points", "−30 points" with a minus sign
+    // A student's accuracy in a kind, and the change from the first block to the last; "–" where
+    // there is none.
+    static QString KindPercent(const SStudentReport& student, const QString& kind);
+    static QString BlockChange(const SStudentReport& student);
     static QString Date(const QDate& date);
     static QString DateRange(const SReportOverview& overview);
     static QString Days(const QDate& first, const QDate& last); // one day, or "first to last"
