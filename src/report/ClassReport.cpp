@@ -37,12 +37,13 @@ QList<SStudentBlock> Blocks(const SMergedResults& merged, const std::vector<int>
 
 // A student's lessons from the answers of each sitting.
 QList<SStudentLesson> Lessons(const SMergedResults& merged, const std::vector<int>& sittings,
-                              const std::vector<SStudentLesson>& ofSitting) {
+                              const std::vector<SAccuracy>& ofSitting) {
     QList<SStudentLesson> list;
     for (const int sitting : sittings) {
-        SStudentLesson lesson = ofSitting[static_cast<std::size_t>(sitting)];
-        lesson.date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
-        list << lesson;
+        const SAccuracy& answers = ofSitting[static_cast<std::size_t>(sitting)];
+        list << SStudentLesson{
+            merged.sessions.at(merged.sittings.at(sitting).session).start.date(), answers.answers,
+            answers.correct, answers.medianSeconds};
     }
     return list;
 }
@@ -190,13 +191,12 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     report.items = ItemAnalysis(merged, taken, trials);
 
     // Sessions and blocks: each student's sittings in the order they started.
-    std::vector<SStudentLesson> sittingLessons(static_cast<std::size_t>(merged.sittings.size()));
+    const std::vector<SAccuracy> sittingLessons =
+        taken.By(static_cast<std::size_t>(merged.sittings.size()),
+                 [](const SMergedAnswer& answer) { return answer.sitting; });
     std::map<quint64, QPair<int, int>> blocks; // sitting and block: answers, right
     auto block = blocks.end();
     taken.ForEach([&](const SMergedAnswer& answer) {
-        SStudentLesson& lesson = sittingLessons[static_cast<std::size_t>(answer.sitting)];
-        ++lesson.answers;
-        lesson.correct += answer.correct;
         const quint64 key = Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength);
         // The answers of a block mostly follow each other.
         if (block == blocks.end() || block->first != key)

@@ -14,6 +14,7 @@ struct SStudentLesson {
     QDate date; // the day the session started
     int answers = 0;
     int correct = 0;
+    double medianSeconds = 0.0;
 };
 
 // A student whose share right is below this many percent needs help.

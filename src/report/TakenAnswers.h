@@ -39,8 +39,10 @@ public:
     CTakenAnswers(const SMergedResults& merged, const SReportFilter& filter);
 
     template <typename Visit> void ForEach(const Visit& visit) const {
-        for (const SMergedAnswer& answer : m_merged.answers) {
-            if (m_taken[static_cast<std::size_t>(answer.sitting)])
+        for (qsizetype i = m_begin; i < m_end; ++i) {
+            const SMergedAnswer& answer = m_merged.answers.at(i);
+            if (m_taken[static_cast<std::size_t>(answer.sitting)] &&
+                (m_file < 0 || answer.file == m_file))
                 visit(answer);
         }
     }
@@ -58,4 +60,7 @@ public:
 private:
     const SMergedResults& m_merged;
     std::vector<char> m_taken; // by sitting
+    int m_file = -1;
+    qsizetype m_begin = 0; // the answers that may be taken
+    qsizetype m_end = 0;
 };

@@ -10,11 +10,24 @@
 
 namespace {
 
-enum EOption { kPdf, kHtml, kStudent, kSince, kUntil, kLanguage, kPaper, kOptionCount };
+enum EOption {
+    kPdf,
+    kHtml,
+    kGradebook,
+    kStudent,
+    kSince,
+    kUntil,
+    kLanguage,
+    kPaper,
+    kBelow,
+    kSort,
+    kByFile,
+    kOptionCount
+};
 
 struct SOptionText {
     const char* name;
-    const char* valueName;
+    const char* valueName; // none for a switch
     const char* description;
 };
 
@@ -23,6 +36,10 @@ constexpr SOptionText kOptions[kOptionCount] = {
      QT_TRANSLATE_NOOP("CReportCommandLine", "Write the report as a PDF file, without a window.")},
     {"html", QT_TRANSLATE_NOOP("CReportCommandLine", "OUT"),
      QT_TRANSLATE_NOOP("CReportCommandLine", "Write the report as a web page, without a window.")},
+    {"gradebook", QT_TRANSLATE_NOOP("CReportCommandLine", "OUT"),
+     QT_TRANSLATE_NOOP("CReportCommandLine",
+                       "Write each student's grades as a CSV file for a learning platform's "
+                       "gradebook, without a window.")},
     {"student", QT_TRANSLATE_NOOP("CReportCommandLine", "NAME"),
      QT_TRANSLATE_NOOP("CReportCommandLine", "Only this student's answers.")},
     {"since", QT_TRANSLATE_NOOP("CReportCommandLine", "DATE"),
@@ -37,7 +54,26 @@ constexpr SOptionText kOptions[kOptionCount] = {
      QT_TRANSLATE_NOOP(
          "CReportCommandLine",
          "The PDF's paper: a4 or letter. By default the paper of LC_PAPER's locale.")},
+    {"below", QT_TRANSLATE_NOOP("CReportCommandLine", "PERCENT"),
+     QT_TRANSLATE_NOOP("CReportCommandLine",
+                       "A student whose accuracy is below this needs help (default 60).")},
+    {"sort", QT_TRANSLATE_NOOP("CReportCommandLine", "ORDER"),
+     QT_TRANSLATE_NOOP("CReportCommandLine",
+                       "The students in the PDF and the web page: by name (default) or by "
+                       "accuracy, the lowest first.")},
+    {"by-file", nullptr,
+     QT_TRANSLATE_NOOP("CReportCommandLine",
+                       "Group the report by class, a class for each results file, and compare "
+                       "the classes.")},
 };
+
+struct SOrderName {
+    const char* name;
+    EStudentOrder order;
+};
+
+constexpr SOrderName kOrders[] = {{"name", EStudentOrder::kByName},
+                                  {"accuracy", EStudentOrder::kByAccuracy}};
 
 QString Tr(const char* text) {
     return CReportCommandLine::tr(text);
@@ -56,8 +92,11 @@ struct SParser {
         parser.setApplicationDescription(CReportCommandLine::tr(
             "The class report: what the results files of Quellix show about a class."));
         for (const SOptionText& text : kOptions)
-            options << QCommandLineOption(QString::fromLatin1(text.name), Tr(text.description),
-                                          Tr(text.valueName));
+            options << (text.valueName ? QCommandLineOption(QString::fromLatin1(text.name),
+                                                            Tr(text.description),
+                                                            Tr(text.valueName))
+                                       : QCommandLineOption(QString::fromLatin1(text.name),
+                                                            Tr(text.description)));
         parser.addOptions(options);
         parser.addOption(help);
         parser.addOption(version);
@@ -73,6 +112,29 @@ QString Single(const QCommandLineParser& parser, const QCommandLineOption& optio
     if (values.size() > 1)
         return CReportCommandLine::tr("--%1 is given more than once.").arg(option.names().front());
     value = values.value(0);
+    return {};
+}
+
+QString TakeOrder(const QString& text, EStudentOrder& order) {
+    QStringList names;
+    for (const SOrderName& entry : kOrders) {
+        names << QString::fromLatin1(entry.name);
+        if (text == names.back()) {
+            order = entry.order;
+            return {};
+        }
+    }
+    return CReportCommandLine::tr("Unknown order '%1'. --sort takes %2.")
+        .arg(text, names.join(QStringLiteral(", ")));
+}
+
+QString TakePercent(const QString& text, int& percent) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 100)
+        return CReportCommandLine::tr("--below needs a whole percent from 0 to 100, not '%1'.")
+            .arg(text);
+    percent = value;
     return {};
 }
 
@@ -108,7 +170,7 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
         if (!error.isEmpty())
             return fail(error);
     }
-    for (const int output : {kPdf, kHtml}) {
+    for (const int output : {kPdf, kHtml, kGradebook}) {
         const QCommandLineOption& option = p.options.at(output);
         const QString name = option.names().front();
         if (p.parser.isSet(option) && values[output].isEmpty())
@@ -118,6 +180,8 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
     }
     command.pdf = values[kPdf];
     command.html = values[kHtml];
+    command.gradebook = values[kGradebook];
+    command.byFile = p.parser.isSet(p.options.at(kByFile));
     command.filter.student = values[kStudent];
     command.language = values[kLanguage];
     if (!command.language.isEmpty() && !SupportedLanguages().contains(command.language))
@@ -132,7 +196,9 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
                         .arg(values[kPaper], PaperNames().join(QStringLiteral(", "))));
     }
     for (const QString& error :
-         {TakeDate(values[kSince], QStringLiteral("since"), command.filter.since),
+         {values[kSort].isEmpty() ? QString() : TakeOrder(values[kSort], command.order),
+          values[kBelow].isEmpty() ? QString() : TakePercent(values[kBelow], command.help.belowPercent),
+          TakeDate(values[kSince], QStringLiteral("since"), command.filter.since),
           TakeDate(values[kUntil], QStringLiteral("until"), command.filter.until)}) {
         if (!error.isEmpty())
             return fail(error);

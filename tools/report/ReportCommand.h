@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ReportLayout.h"
+
 #include "report/ReportFilter.h"
+#include "report/StudentsNeedingHelp.h"
 
 #include <QCoreApplication>
 #include <QPageSize>
@@ -16,12 +19,16 @@ struct SReportCommand {
     QStringList files;
     QString pdf;  // --pdf OUT; empty: none
     QString html; // --html OUT; empty: none
+    QString gradebook; // --gradebook OUT; empty: none
     QString language;
     QPageSize::PageSizeId paper = QPageSize::A4; // --paper, or the locale's
     SReportFilter filter;
+    SHelpOptions help;
+    EStudentOrder order = EStudentOrder::kByName;
+    bool byFile = false; // a class for each file
 
     // With an output file the report is written and no window opens.
-    bool Headless() const { return !pdf.isEmpty() || !html.isEmpty(); }
+    bool Headless() const { return !pdf.isEmpty() || !html.isEmpty() || !gradebook.isEmpty(); }
 };
 
 class CReportCommandLine {

@@ -199,7 +199,8 @@ void WriteBody(QTextStream& out, const SClassReport& report, const TrialPicture&
 
 } // namespace
 
-QString WriteHtmlPage(QIODevice& device, const SClassReport& report, const TrialPicture& picture) {
+QString WriteHtmlPage(QIODevice& device, const SClassReport& report, const TrialPicture& picture,
+                      const SReportLayout& layout) {
     QTextStream out(&device);
     out.setEncoding(QStringConverter::Utf8);
     out << "<!DOCTYPE html>\n<html lang=\"" << QLocale().bcp47Name()

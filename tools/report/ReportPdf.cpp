@@ -186,7 +186,7 @@ void LeftOut(CPdfPages& pages, const SClassReport& report) {
 } // namespace
 
 QString WriteReportPdf(QIODevice& device, const SClassReport& report, const TrialPicture& picture,
-                       const QPageSize& pageSize) {
+                       const QPageSize& pageSize, const SReportLayout& layout) {
     QPdfWriter writer(&device);
     writer.setPageSize(pageSize);
     writer.setPageMargins(

@@ -9,4 +9,4 @@
 // same sections and texts as the web page, tables and charts laid out to the page's width. The
 // reason it could not, or an empty text.
 QString WriteReportPdf(QIODevice& device, const SClassReport& report, const TrialPicture& picture,
-                       const QPageSize& pageSize);
+                       const QPageSize& pageSize, const SReportLayout& layout = {});

@@ -49,16 +49,24 @@ QString CReportTexts::Student(const QString& name) {
 }
 
 QString CReportTexts::TrialTitle(const STrialReport& trial) {
-    if (trial.trial < 0)
-        return trial.trialName;
-    const STrial& entry = Trial(trial.trial);
+    return TrialTitle(trial.trialName, trial.trial, trial.question);
+}
+
+QString CReportTexts::TrialTitle(const SItemReport& item) {
+    return TrialTitle(item.trialName, item.trial, item.question);
+}
+
+QString CReportTexts::TrialTitle(const QString& trialName, int trial, const QString& kind) {
+    if (trial < 0)
+        return trialName;
+    const STrial& entry = Trial(trial);
     // The letters that tell trials of one molecule apart: the model's, as in "Acetone A - Angle",
     // and the question's, as in "Ethanol - Atom B".
     const QString label = QString::fromUtf16(entry.label);
     const QString englishName = QString::fromUtf16(entry.model->name);
     const QString model = label.section(QStringLiteral(" - "), 0, 0).mid(englishName.size());
     const QString letter = label.section(QStringLiteral(" - "), 1).section(u' ', 1);
-    return Molecule(englishName) + model + QStringLiteral(" – ") + KindTitle(trial.question) +
+    return Molecule(englishName) + model + QStringLiteral(" – ") + KindTitle(kind) +
            (letter.isEmpty() ? QString() : u' ' + letter);
 }
 
@@ -140,4 +148,84 @@ QString CReportTexts::ProgressLabel(EProgressUnit unit, const SProgressBar& bar)
 
 QString CReportTexts::ProgressCaption(EProgressUnit unit, const QDate& first, const QDate& last) {
     return tr(kProgressCaptions[static_cast<int>(unit)]).arg(Days(first, last));
+}
+
+QString CReportTexts::NeedingHelpIntro(const SHelpOptions& options) {
+    return tr("Students whose accuracy is below %1 %, or fell by %2 points or more from their "
+              "first lessons to their last (a third of their lessons each, six lessons at least), "
+              "with the question kind they do worst in.")
+        .arg(options.belowPercent)
+        .arg(options.fallPoints);
+}
+
+QString CReportTexts::HelpReasons(const SStudentHelp& help, const SHelpOptions& options) {
+    QStringList reasons;
+    if (help.reasons.testFlag(kHelpLowAccuracy))
+        reasons << tr("Below %1 %").arg(options.belowPercent);
+    if (help.reasons.testFlag(kHelpFalling))
+        reasons << tr("Fell %1 points").arg(qRound(help.Fall()));
+    return reasons.join(QStringLiteral("; "));
+}
+
+QString CReportTexts::Weakest(const SNamedAccuracy& kind) {
+    if (kind.name.isEmpty())
+        return QStringLiteral("–");
+    return tr("%1 (%2)").arg(KindTitle(kind.name), Percent(kind.accuracy.Percent()));
+}
+
+QString CReportTexts::ItemsIntro() {
+    return tr("Each trial the students answered, the lowest facility first. Facility: the share "
+              "of answers right. Discrimination: how well the trial tells the strong students "
+              "from the weak, the correlation between answering it right and a student's accuracy "
+              "on their other answers, over the students who met it (%1 at least). Flagged: "
+              "facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a "
+              "look).")
+        .arg(kDiscriminationMinStudents)
+        .arg(kItemHardBelowPercent)
+        .arg(kItemEasyAbovePercent)
+        .arg(QLocale().toString(kItemDiscriminationBelow, 'f', 2));
+}
+
+QString CReportTexts::ItemFlags(EItemFlags flags) {
+    struct SFlagText {
+        EItemFlag flag;
+        const char* text;
+    };
+    static constexpr SFlagText kFlagTexts[] = {
+        {kItemHard, QT_TRANSLATE_NOOP("CReportTexts", "hard")},
+        {kItemEasy, QT_TRANSLATE_NOOP("CReportTexts", "easy")},
+        {kItemWeakDiscrimination, QT_TRANSLATE_NOOP("CReportTexts", "needs a look")},
+    };
+    QStringList texts;
+    for (const SFlagText& flag : kFlagTexts) {
+        if (flags.testFlag(flag.flag))
+            texts << tr(flag.text);
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+QString CReportTexts::Discrimination(const SItemReport& item) {
+    return item.discrimination ? QLocale().toString(*item.discrimination, 'f', 2)
+                               : QStringLiteral("–");
+}
+
+QString CReportTexts::ItemAnswer(const SItemAnswer& answer) {
+    const QString text =
+        tr("%1: %2 (%3)").arg(answer.label, QLocale().toString(answer.count), Percent(answer.percent));
+    return answer.correct ? text + QStringLiteral(" ✓") : text;
+}
+
+QString CReportTexts::WhoChose(const SItemAnswer& answer, qsizetype limit) {
+    QStringList shown = answer.students.mid(0, limit);
+    for (QString& name : shown)
+        name = Student(name);
+    const QString names = shown.join(QStringLiteral(", "));
+    const qsizetype more = answer.students.size() - limit;
+    return tr("%1 (%2): %3")
+        .arg(answer.label, QLocale().toString(answer.count),
+             more > 0 ? tr("%1 and %n more", nullptr, int(more)).arg(names) : names);
+}
+
+QString CReportTexts::LastLesson(const SStudentReport& student) {
+    return student.lessons.isEmpty() ? QStringLiteral("–") : Date(student.lessons.back().date);
 }

@@ -19,12 +19,35 @@ public:
     static QString HardestTitle() { return tr("The hardest trials"); }
     static QString LeftOutTitle() { return tr("Rows left out"); }
     static QString ProgressTitle() { return tr("Each student's accuracy over time:"); }
+    static QString NeedingHelpTitle() { return tr("Who needs help"); }
+    static QString ItemsTitle() { return tr("Every trial"); }
+    static QString WhoChoseTitle() { return tr("Who chose a wrong answer"); }
+    static QString ClassesTitle() { return tr("Classes"); }
+    static QString LessonsTitle() { return tr("Lessons"); }
+    static QString ClassTitle(const QString& name) { return tr("Class %1").arg(name); }
+
+    // What puts a student on the list, with the thresholds.
+    static QString NeedingHelpIntro(const SHelpOptions& options);
+    static QString NoOneNeedsHelp() { return tr("No student needs help by these measures."); }
+    // "Below 60 %", "Fell 25 points", or both.
+    static QString HelpReasons(const SStudentHelp& help, const SHelpOptions& options);
+    static QString Weakest(const SNamedAccuracy& kind); // "Hybridization (40 %)"
+    // What the item analysis's columns mean and when a trial is flagged.
+    static QString ItemsIntro();
+    static QString ItemFlags(EItemFlags flags); // "hard, needs a look"; empty for none
+    static QString Discrimination(const SItemReport& item); // "0.42"; "–" for none
+    static QString ItemAnswer(const SItemAnswer& answer);    // "90°: 12 (40 %)", "109°: 3 (10 %) ✓"
+    // Who chose a wrong answer: at most limit names, then how many more.
+    static QString WhoChose(const SItemAnswer& answer, qsizetype limit);
+    static QString LastLesson(const SStudentReport& student); // its date; "–" for none
 
     // "Bond angle" for "angle"; an unknown name as it is.
     static QString KindTitle(const QString& kind);
     static QString Molecule(const QString& englishName);
     static QString Student(const QString& name);          // "(no name)" for an empty one
     static QString TrialTitle(const STrialReport& trial); // "Water - Angle" as the picker shows it
+    static QString TrialTitle(const SItemReport& item);
+    static QString TrialTitle(const QString& trialName, int trial, const QString& kind);
     static QString Question(const QString& kind);
     static QString Percent(int percent);
     static QString Seconds(double seconds);

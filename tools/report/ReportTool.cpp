@@ -36,9 +36,10 @@ QString UnknownStudent(const QString& student, const QStringList& students) {
 
 namespace {
 
-// Reads the files into report; what is wrong with the command, or an empty text. The merge holds
-// every answer: it is gone before the report is drawn.
-QString ReadReport(const SReportCommand& command, SClassReport& report) {
+// Reads the files into report, and each class's part when the report is grouped by file; what is
+// wrong with the command, or an empty text. The merge holds every answer: it is gone before the
+// report is drawn.
+QString ReadReport(const SReportCommand& command, SClassReport& report, SReportLayout& layout) {
     CResultsMerge merge;
     const QStringList names = ShortestDistinctNames(command.files);
     for (qsizetype i = 0; i < command.files.size(); ++i)
@@ -48,7 +49,10 @@ QString ReadReport(const SReportCommand& command, SClassReport& report) {
     if (QString error = UnknownStudent(command.filter.student, merge.Result().students);
         !error.isEmpty())
         return error;
-    report = BuildClassReport(merge.Result(), command.filter);
+    report = BuildClassReport(merge.Result(), command.filter, command.help);
+    layout.order = command.order;
+    if (command.byFile)
+        layout.classes = BuildClassGroups(merge.Result(), command.filter, command.help);
     return {};
 }
 
@@ -56,21 +60,25 @@ QString ReadReport(const SReportCommand& command, SClassReport& report) {
 
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
     if (const QString error =
-            CReportWriters::OutputReadAlso({command.pdf, command.html}, command.files);
+            CReportWriters::OutputReadAlso({command.pdf, command.html, command.gradebook},
+                                           command.files);
         !error.isEmpty()) {
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
     SClassReport report;
-    if (const QString error = ReadReport(command, report); !error.isEmpty()) {
+    SReportLayout layout;
+    if (const QString error = ReadReport(command, report, layout); !error.isEmpty()) {
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
     QStringList errors;
     if (!command.pdf.isEmpty())
-        errors << CReportWriters::WritePdf(command.pdf, report, picture, command.paper);
+        errors << CReportWriters::WritePdf(command.pdf, report, picture, command.paper, layout);
     if (!command.html.isEmpty())
-        errors << CReportWriters::WriteHtml(command.html, report, picture);
+        errors << CReportWriters::WriteHtml(command.html, report, picture, layout);
+    if (!command.gradebook.isEmpty())
+        errors << CReportWriters::WriteGradebook(command.gradebook, report);
     errors.removeAll(QString());
     for (const QString& error : errors)
         err << "quellix-report: " << error << "\n";

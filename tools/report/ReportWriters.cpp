@@ -1,5 +1,6 @@
 #include "ReportWriters.h"
 
+#include "ReportGradebook.h"
 #include "ReportHtml.h"
 #include "ReportPdf.h"
 #include "ReportTexts.h"
@@ -73,15 +74,21 @@ std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
 } // namespace
 
 QString CReportWriters::WriteHtml(const QString& path, const SClassReport& report,
-                                  const TrialPicture& picture) {
-    return Save(path, [&](QIODevice& device) { return WriteHtmlPage(device, report, picture); });
+                                  const TrialPicture& picture, const SReportLayout& layout) {
+    return Save(path,
+                [&](QIODevice& device) { return WriteHtmlPage(device, report, picture, layout); });
 }
 
 QString CReportWriters::WritePdf(const QString& path, const SClassReport& report,
-                                 const TrialPicture& picture, QPageSize::PageSizeId paper) {
+                                 const TrialPicture& picture, QPageSize::PageSizeId paper,
+                                 const SReportLayout& layout) {
     return Save(path, [&](QIODevice& device) {
-        return WriteReportPdf(device, report, picture, QPageSize(paper));
+        return WriteReportPdf(device, report, picture, QPageSize(paper), layout);
     });
+}
+
+QString CReportWriters::WriteGradebook(const QString& path, const SClassReport& report) {
+    return Save(path, [&](QIODevice& device) { return ::WriteGradebook(device, report); });
 }
 
 QString CReportWriters::OutputReadAlso(const QStringList& outputs, const QStringList& inputs) {

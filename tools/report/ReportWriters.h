@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportLayout.h"
 #include "ReportPaper.h"
 
 #include "report/ClassReport.h"
@@ -21,11 +22,13 @@ class CReportWriters {
 public:
     // Each writes the whole report to path; the reason it could not, or an empty text.
     static QString WriteHtml(const QString& path, const SClassReport& report,
-                             const TrialPicture& picture);
+                             const TrialPicture& picture, const SReportLayout& layout = {});
     // On the paper the environment's locale prints on, unless asked for another.
     static QString
     WritePdf(const QString& path, const SClassReport& report, const TrialPicture& picture,
-             QPageSize::PageSizeId paper = DefaultPaper(QProcessEnvironment::systemEnvironment()));
+             QPageSize::PageSizeId paper = DefaultPaper(QProcessEnvironment::systemEnvironment()),
+             const SReportLayout& layout = {});
+    static QString WriteGradebook(const QString& path, const SClassReport& report);
 
     // The mistake when one of the outputs is one of the inputs, the same file by device and
     // inode, symlinks followed; empty when none is.

@@ -1,0 +1,16 @@
+#include "ReportLayout.h"
+
+#include <algorithm>
+
+QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& students,
+                                             EStudentOrder order) {
+    QList<const SStudentReport*> list;
+    list.reserve(students.size());
+    for (const SStudentReport& student : students)
+        list << &student;
+    if (order == EStudentOrder::kByAccuracy)
+        std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
+            return a->total.WorseThan(b->total);
+        });
+    return list;
+}
