@@ -14,3 +14,12 @@ QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& studen
         });
     return list;
 }
+
+QHash<QString, QStringList> StudentClasses(const QList<SClassGroup>& classes) {
+    QHash<QString, QStringList> ofStudent;
+    for (const SClassGroup& group : classes) {
+        for (const SStudentReport& student : group.report.students)
+            ofStudent[student.name] << group.name;
+    }
+    return ofStudent;
+}

@@ -3,7 +3,10 @@
 #include "report/ClassGroups.h"
 #include "report/ClassReport.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 enum class EStudentOrder { kByName, kByAccuracy };
 
@@ -17,3 +20,6 @@ struct SReportLayout {
 // first, by name among equals.
 QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& students,
                                              EStudentOrder order);
+
+// The classes each student answered in, by the student's name, as the classes are ordered.
+QHash<QString, QStringList> StudentClasses(const QList<SClassGroup>& classes);
