@@ -7,6 +7,7 @@
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
+#include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
 #include <QJsonArray>
@@ -178,6 +179,14 @@ private slots:
             << "Did you mean: Ann Example?";
         QTest::newRow("unknown paper") << QStringList{"--paper", "a5", "--pdf", pdf, a} << 2
                                        << "Unknown paper 'a5'. The report prints on a4, letter.";
+        QTest::newRow("percent above 100") << QStringList{"--below", "101", "--pdf", pdf, a} << 2
+                                           << "--below needs a whole percent from 0 to 100";
+        QTest::newRow("percent not a number")
+            << QStringList{"--below", "60%", "--pdf", pdf, a} << 2 << "not '60%'";
+        QTest::newRow("unknown order") << QStringList{"--sort", "age", "--pdf", pdf, a} << 2
+                                       << "Unknown order 'age'. --sort takes name, accuracy.";
+        QTest::newRow("empty gradebook name")
+            << QStringList{"--gradebook=", a} << 2 << "--gradebook needs a file name.";
     }
 
     void usage() {
@@ -405,13 +414,108 @@ private slots:
         const QString share = CReportTexts::Share(hardest.shares.front());
         QVERIFY2(words.contains(heading), qPrintable(heading));
         QVERIFY2(words.indexOf(share) > words.indexOf(heading), qPrintable(share));
-        // A page for each section: the hardest trials' page begins with its title.
-        const SRun pages = Run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY(pages.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))));
-        const SRun fourth = Run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
-                                 QStringLiteral("4"), pdf, QStringLiteral("-")});
-        QVERIFY(fourth.out.trimmed().startsWith(CReportTexts::HardestTitle()));
+        // A section begins a page: one page begins with the hardest trials' title.
+        const QStringList pages = text.out.split(u'\f');
+        QVERIFY(std::any_of(pages.cbegin(), pages.cend(), [](const QString& page) {
+            return page.trimmed().startsWith(CReportTexts::HardestTitle());
+        }));
+    }
+
+    // The gradebook as a platform's import, or Python's csv module, reads it: a header and a row
+    // for each named student, the values the report shows.
+    void gradebookReadBack() {
+        const QString csv = Path(QStringLiteral("grades.csv"));
+        const SRun run = Report(QStringList{QStringLiteral("--gradebook"), csv} + FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun read = Run(
+            QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import csv, json, sys\n"
+                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                            "    print(json.dumps(list(csv.reader(f))))"),
+             csv});
+        QVERIFY2(read.status == 0, qPrintable(read.err));
+        const QJsonArray rows = QJsonDocument::fromJson(read.out.toUtf8()).array();
+        QCOMPARE(rows.at(0).toVariant().toStringList(),
+                 (QStringList{"Username", "Answers", "Accuracy", "Bond angle", "Bonded atoms",
+                              "Hybridization", "Last lesson", "Feedback"}));
+        const SClassReport report = FixtureReport();
+        QCOMPARE(rows.size(), report.students.size() + 1);
+        for (qsizetype i = 0; i < report.students.size(); ++i) {
+            const SStudentReport& student = report.students.at(i);
+            const QStringList row = rows.at(i + 1).toVariant().toStringList();
+            QCOMPARE(row.size(), 8);
+            QCOMPARE(row.at(0), student.name);
+            QCOMPARE(row.at(1).toInt(), student.total.answers);
+            QCOMPARE(row.at(2).toInt(), student.total.Percent());
+            for (const SNamedAccuracy& kind : student.kinds) {
+                const int column = 3 + FindQuestionKind(kind.name);
+                QCOMPARE(row.at(column).toInt(), kind.accuracy.Percent());
+            }
+            QCOMPARE(row.at(6), student.lessons.back().date.toString(Qt::ISODate));
+            QVERIFY2(row.at(7).startsWith(QStringLiteral("%1 % right of %2 answers.")
+                                              .arg(student.total.Percent())
+                                              .arg(student.total.answers)),
+                     qPrintable(row.at(7)));
+        }
+    }
+
+    // A name with a comma, a quote or a line break stays one field.
+    void gradebookQuotes() {
+        const QString results = Path(QStringLiteral("odd-names.csv"));
+        const QStringList names{QStringLiteral("Smith, Jo"), QStringLiteral("Bo \"B\" Ng"),
+                                QStringLiteral("Ann")};
+        QFile file(results);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FileOf(names));
+        file.close();
+        const QString csv = Path(QStringLiteral("odd-grades.csv"));
+        const SRun run = Report({QStringLiteral("--gradebook"), csv, results});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const SRun read =
+            Run(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import csv, sys\n"
+                                "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                                "print('|'.join(sorted(r[0] for r in rows[1:])))\n"
+                                "print(set(len(r) for r in rows))"),
+                 csv});
+        QVERIFY2(read.status == 0, qPrintable(read.err));
+        QCOMPARE(read.out, QStringLiteral("Ann|Bo \"B\" Ng|Smith, Jo\n{8}\n"));
+    }
+
+    // Who needs help comes first; grouped by file, each class has its heading and its students,
+    // and every trial has its row.
+    void pdfTeacherSections() {
+        const QString pdf = Path(QStringLiteral("classes.pdf"));
+        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--by-file"),
+                                            QStringLiteral("--sort"), QStringLiteral("accuracy")} +
+                                FixtureFiles());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString words =
+            Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out.simplified();
+        const auto at = [&words](const QString& text, qsizetype from = 0) {
+            return words.indexOf(text, from);
+        };
+        const qsizetype help = at(CReportTexts::NeedingHelpTitle());
+        const qsizetype classes = at(CReportTexts::ClassesTitle() + QStringLiteral(" Class"));
+        const qsizetype classA = at(CReportTexts::ClassTitle(QStringLiteral("class-a")));
+        const qsizetype classB = at(CReportTexts::ClassTitle(QStringLiteral("class-b")));
+        const qsizetype items = at(CReportTexts::ItemsTitle());
+        QVERIFY(help > at(CReportTexts::OverviewTitle()));
+        QVERIFY(help < classes && classes < classA && classA < classB && classB < items);
+        // Each class's students under its heading, the lowest accuracy first.
+        QVERIFY(at(QStringLiteral("Ben Beispiel"), classA) < at(QStringLiteral("Ann Example"), classA));
+        QVERIFY(at(QStringLiteral("Ann Example"), classA) < classB);
+        QVERIFY(at(QStringLiteral("Cleo Ejemplo"), classB) > classB);
+        QVERIFY(at(QStringLiteral("Cleo Ejemplo"), classB) < at(QStringLiteral("Dana Exemple"), classB));
+        const SClassReport report = FixtureReport();
+        QVERIFY(!report.items.isEmpty());
+        for (const SItemReport& item : report.items)
+            QVERIFY2(at(CReportTexts::TrialTitle(item), items) > items,
+                     qPrintable(CReportTexts::TrialTitle(item)));
+        for (const SStudentHelp& student : report.needingHelp)
+            QVERIFY(at(student.name, help) < classes);
     }
 
     void pageSize_data() {
@@ -715,9 +819,11 @@ document.getElementById('r').onload = function () {
         // The whole name in the table; the chart's title holds its start, cut short with "…".
         const QStringList titles = longText.out.split(u'\n').filter(QStringLiteral("…"));
         QCOMPARE(titles.size(), 1);
-        QCOMPARE(longText.out.count(QStringLiteral("Long")) -
-                     titles.front().count(QStringLiteral("Long")),
-                 2048);
+        // Every list that names the student (the table, who needs help, who chose) has it whole.
+        const qsizetype inLists = longText.out.count(QStringLiteral("Long")) -
+                                  titles.front().count(QStringLiteral("Long"));
+        QVERIFY(inLists >= 2048);
+        QCOMPARE(inLists % 2048, 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "report/ClassGroups.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "report/StudentNames.h"
@@ -107,11 +108,52 @@ private slots:
         QCOMPARE(ann.blocks.at(1).lesson, 1);
         QCOMPARE(ann.blocks.at(1).date, QDate(2026, 3, 2));
         QCOMPARE(ann.BlockChange(), 50.0);
+        QCOMPARE(ann.lessons.size(), 1);
+        QCOMPARE(ann.lessons.front().answers, 20);
+        QCOMPARE(ann.lessons.front().medianSeconds, 2.0);
+        QCOMPARE(ben.lessons.size(), 1);
+        QCOMPARE(ben.lessons.front().date, QDate(2026, 3, 3));
+        QCOMPARE(ben.lessons.front().medianSeconds, 6.0);
         QCOMPARE(ben.name, QStringLiteral("Ben"));
         QCOMPARE(ben.total.Percent(), 33);
         QCOMPARE(ben.total.medianSeconds, 6.0);
         QVERIFY(ben.blocks.isEmpty()); // three answers: no whole block
         QCOMPARE(ben.BlockChange(), 0.0);
+    }
+
+    // A class a file: each class's report holds its own students' answers only, and a backup
+    // copy of a file, whose answers all count already, is no class.
+    void classesByFile() {
+        const QList<SResultsRow> rows = ClassRows();
+        const auto content = [&rows](qsizetype from, qsizetype count) {
+            return SResultsContent{{}, rows.mid(from, count), {}, {}};
+        };
+        CResultsMerge merge;
+        merge.Add(QStringLiteral("4b.csv"), content(0, 3));
+        merge.Add(QStringLiteral("10a.csv"), content(3, 20));
+        merge.Add(QStringLiteral("4b-copy.csv"), content(0, 3));
+        const QList<SClassGroup> classes = BuildClassGroups(merge.Result(), {});
+        QCOMPARE(classes.size(), 2);
+        // Numbers within names in their order: 4b before 10a.
+        QCOMPARE(classes.at(0).name, QStringLiteral("4b"));
+        QCOMPARE(classes.at(1).name, QStringLiteral("10a"));
+        const SClassReport& ben = classes.at(0).report;
+        const SClassReport& ann = classes.at(1).report;
+        QCOMPARE(ben.overview.files, QStringList{QStringLiteral("4b.csv")});
+        QCOMPARE(ben.students.size(), 1);
+        QCOMPARE(ben.students.front().name, QStringLiteral("Ben"));
+        QCOMPARE(ben.overview.accuracy.answers, 3);
+        QCOMPARE(ben.overview.accuracy.medianSeconds, 6.0);
+        QCOMPARE(ann.students.size(), 1);
+        QCOMPARE(ann.students.front().name, QStringLiteral("Ann"));
+        QCOMPARE(ann.overview.accuracy.answers, 20);
+        QCOMPARE(ann.overview.accuracy.Percent(), 65);
+        // The filter's other parts still hold within a class.
+        SReportFilter later;
+        later.since = QDate(2026, 3, 3);
+        const QList<SClassGroup> fromThird = BuildClassGroups(merge.Result(), later);
+        QCOMPARE(fromThird.size(), 1);
+        QCOMPARE(fromThird.front().name, QStringLiteral("4b"));
     }
 
     void kindsAndMolecules() {

@@ -1,6 +1,7 @@
 #include "ClassGroups.h"
 
 #include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -23,7 +24,9 @@ QList<SClassGroup> BuildClassGroups(const SMergedResults& merged, const SReportF
         report.overview.files = QStringList{merged.files.at(file)};
         groups << SClassGroup{ClassName(merged.files.at(file)), std::move(report)};
     }
-    QCollator collator;
+    // The C locale's collator compares code points and knows no numbers: "10a" would come
+    // before "4b".
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     std::sort(groups.begin(), groups.end(), [&](const SClassGroup& a, const SClassGroup& b) {
         return collator.compare(a.name, b.name) < 0;

@@ -24,17 +24,21 @@ struct SColumnNeeds {
     double most = 0.0;
 };
 
-// A number with its unit ("12 %", "+20 points") is read as one: it does not wrap.
+// A number with its unit ("12 %", "+20 points") is read as one: it does not wrap. A cell's
+// lines, broken by "\n", are measured each on its own.
 void Need(SColumnNeeds& needs, const QFontMetricsF& metrics, const QString& text, bool whole) {
-    // A point to spare: the line breaker measures a shade wider than the metrics.
-    const double most = metrics.horizontalAdvance(text) + 2 * kPadX + 1.0;
-    needs.most = std::max(needs.most, most);
-    if (whole) {
-        needs.least = std::max(needs.least, most);
-        return;
+    for (const QString& line : text.split(u'\n')) {
+        // A point to spare: the line breaker measures a shade wider than the metrics.
+        const double most = metrics.horizontalAdvance(line) + 2 * kPadX + 1.0;
+        needs.most = std::max(needs.most, most);
+        if (whole) {
+            needs.least = std::max(needs.least, most);
+            continue;
+        }
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+            needs.least =
+                std::max(needs.least, metrics.horizontalAdvance(word) + 2 * kPadX + 1.0);
     }
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-        needs.least = std::max(needs.least, metrics.horizontalAdvance(word) + 2 * kPadX + 1.0);
 }
 
 QList<SColumnNeeds> Needs(const SPdfTable& table, const QFont& font, const QFont& headerFont) {

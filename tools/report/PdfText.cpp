@@ -35,6 +35,12 @@ QFont PdfFont(int points, bool bold) {
 }
 
 QStringList WrapLines(const QString& text, const QFont& font, double width) {
+    if (text.contains(u'\n')) {
+        QStringList lines;
+        for (const QString& part : text.split(u'\n'))
+            lines << WrapLines(part, font, width);
+        return lines;
+    }
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -9,8 +9,8 @@ class CPdfPages;
 // metrics are then the same on any device.
 QFont PdfFont(int points, bool bold = false);
 
-// Text broken into lines no wider than width: between words, and inside a word only when the
-// word alone is wider.
+// Text broken into lines no wider than width: at each "\n", between words, and inside a word
+// only when the word alone is wider.
 QStringList WrapLines(const QString& text, const QFont& font, double width);
 
 // A paragraph at the cursor, indented; its first line keeps keep points below it on its page.

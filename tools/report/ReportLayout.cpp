@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "trials/QuestionKinds.h"
+
 #include <algorithm>
 
 QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& students,
@@ -22,4 +24,20 @@ QHash<QString, QStringList> StudentClasses(const QList<SClassGroup>& classes) {
             ofStudent[student.name] << group.name;
     }
     return ofStudent;
+}
+
+QStringList KindsAnswered(const QList<SClassGroup>& classes) {
+    QStringList kinds;
+    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+        const QString& name = QuestionKind(kind).name;
+        for (const SClassGroup& group : classes) {
+            const auto& answered = group.report.kinds;
+            if (std::any_of(answered.cbegin(), answered.cend(),
+                            [&](const SNamedAccuracy& entry) { return entry.name == name; })) {
+                kinds << name;
+                break;
+            }
+        }
+    }
+    return kinds;
 }

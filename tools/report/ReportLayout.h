@@ -2,6 +2,7 @@
 
 #include "report/ClassGroups.h"
 #include "report/ClassReport.h"
+#include "report/StudentsNeedingHelp.h"
 
 #include <QHash>
 #include <QList>
@@ -14,6 +15,7 @@ enum class EStudentOrder { kByName, kByAccuracy };
 struct SReportLayout {
     EStudentOrder order = EStudentOrder::kByName;
     QList<SClassGroup> classes; // each class's part when grouped by file; none otherwise
+    SHelpOptions help;          // what put the students who need help on the list
 };
 
 // The students in the order asked: as the report holds them (by name), or the lowest share right
@@ -23,3 +25,6 @@ QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& studen
 
 // The classes each student answered in, by the student's name, as the classes are ordered.
 QHash<QString, QStringList> StudentClasses(const QList<SClassGroup>& classes);
+
+// The question kinds any class answered, in the kinds' order.
+QStringList KindsAnswered(const QList<SClassGroup>& classes);

@@ -3,6 +3,7 @@
 #include "PdfPages.h"
 #include "PdfTable.h"
 #include "PdfText.h"
+#include "ReportLayout.h"
 #include "ReportChartData.h"
 #include "ReportTexts.h"
 
@@ -53,7 +54,7 @@ void Overview(CPdfPages& pages, const SClassReport& report) {
     laidOut.Draw(pages);
 }
 
-SPdfTable StudentsTable(const SClassReport& report) {
+SPdfTable StudentsTable(const SClassReport& report, EStudentOrder order) {
     SPdfTable table;
     table.columns = {{CReportTexts::tr("Student"), false, true},
                      {CReportTexts::tr("Answers"), true},
@@ -61,15 +62,16 @@ SPdfTable StudentsTable(const SClassReport& report) {
                      {CReportTexts::tr("Median time"), true}};
     for (const SNamedAccuracy& kind : report.kinds)
         table.columns << SPdfColumn{T::KindTitle(kind.name), true};
-    table.columns << SPdfColumn{CReportTexts::tr("First to last block"), true};
+    table.columns << SPdfColumn{CReportTexts::tr("First to last block"), true}
+                  << SPdfColumn{CReportTexts::tr("Last lesson"), true};
     table.rows.reserve(report.students.size());
-    for (const SStudentReport& student : report.students) {
-        QStringList row{T::Student(student.name), QLocale().toString(student.total.answers),
-                        T::Percent(student.total.Percent()),
-                        T::Seconds(student.total.medianSeconds)};
+    for (const SStudentReport* student : StudentsInOrder(report.students, order)) {
+        QStringList row{T::Student(student->name), QLocale().toString(student->total.answers),
+                        T::Percent(student->total.Percent()),
+                        T::Seconds(student->total.medianSeconds)};
         for (const SNamedAccuracy& kind : report.kinds)
-            row << T::KindPercent(student, kind.name);
-        row << T::BlockChange(student);
+            row << T::KindPercent(*student, kind.name);
+        row << T::BlockChange(*student) << T::LastLesson(*student);
         table.rows << row;
     }
     return table;
@@ -81,22 +83,112 @@ void DrawChart(CPdfPages& pages, const SBarChart& chart, double boxHeight) {
     DrawBarChart(pages.Painter(), QRectF(0.0, pages.Place(height), pages.Width(), height), chart);
 }
 
-void Students(CPdfPages& pages, const SClassReport& report) {
-    const CPdfTable table(StudentsTable(report), pages.Width(), kTablePoints);
-    Section(pages, T::StudentsTitle(), table.LeadHeight());
+// The students' table and their progress charts: a section, or a class's part of one.
+void StudentsAndCharts(CPdfPages& pages, const SClassReport& report, EStudentOrder order,
+                       const QString& title, int level) {
+    const CPdfTable table(StudentsTable(report, order), pages.Width(), kTablePoints);
+    if (level == 2)
+        Section(pages, title, table.LeadHeight());
+    else
+        DrawHeading(pages, title, level, table.LeadHeight());
     table.Draw(pages);
-    const auto first =
-        std::find_if(report.students.cbegin(), report.students.cend(),
-                     [](const SStudentReport& student) { return !student.blocks.isEmpty(); });
-    if (first == report.students.cend())
+    const QList<const SStudentReport*> students = StudentsInOrder(report.students, order);
+    const auto first = std::find_if(students.cbegin(), students.cend(),
+                                    [](const auto* student) { return !student->blocks.isEmpty(); });
+    if (first == students.cend())
         return;
     pages.Skip(kSpace);
     DrawParagraph(pages, T::ProgressTitle(), PdfFont(kBodyPoints), 0.0,
-                  StudentBlocksChart(*first).Height(pages.Width(), kStudentChartBox));
-    for (const SStudentReport& student : report.students) {
-        if (!student.blocks.isEmpty())
-            DrawChart(pages, StudentBlocksChart(student), kStudentChartBox);
+                  StudentBlocksChart(**first).Height(pages.Width(), kStudentChartBox));
+    for (const SStudentReport* student : students) {
+        if (!student->blocks.isEmpty())
+            DrawChart(pages, StudentBlocksChart(*student), kStudentChartBox);
     }
+}
+
+// Who needs help, straight under the overview: what a teacher acts on first.
+void NeedingHelp(CPdfPages& pages, const SClassReport& report, const SReportLayout& layout) {
+    const QFont font = PdfFont(kBodyPoints);
+    pages.Skip(kSpace);
+    DrawHeading(pages, T::NeedingHelpTitle(), 2, 3 * QFontMetricsF(font).lineSpacing());
+    DrawParagraph(pages, T::NeedingHelpIntro(layout.help), font);
+    pages.Skip(kSpace / 2);
+    if (report.needingHelp.isEmpty()) {
+        DrawParagraph(pages, T::NoOneNeedsHelp(), font);
+        return;
+    }
+    const QHash<QString, QStringList> classes = StudentClasses(layout.classes);
+    SPdfTable table;
+    table.columns << SPdfColumn{CReportTexts::tr("Student"), false, true};
+    if (!layout.classes.isEmpty())
+        table.columns << SPdfColumn{CReportTexts::tr("Class")};
+    table.columns << SPdfColumn{CReportTexts::tr("Accuracy"), true}
+                  << SPdfColumn{CReportTexts::tr("First to last lessons"), true}
+                  << SPdfColumn{CReportTexts::tr("Weakest kind")}
+                  << SPdfColumn{CReportTexts::tr("Why")};
+    for (const SStudentHelp& help : report.needingHelp) {
+        QStringList row{T::Student(help.name)};
+        if (!layout.classes.isEmpty())
+            row << classes.value(help.name).join(QStringLiteral(", "));
+        row << T::Percent(help.total.Percent()) << T::LessonsChange(help)
+            << T::Weakest(help.weakestKind) << T::HelpReasons(help, layout.help);
+        table.rows << row;
+    }
+    CPdfTable(table, pages.Width(), kTablePoints).Draw(pages);
+}
+
+// The classes side by side, then each class's students.
+void Classes(CPdfPages& pages, const SReportLayout& layout) {
+    SPdfTable table;
+    table.columns = {{CReportTexts::tr("Class"), false, true},
+                     {CReportTexts::tr("Students"), true},
+                     {CReportTexts::tr("Answers"), true},
+                     {CReportTexts::tr("Accuracy"), true},
+                     {CReportTexts::tr("Median time"), true}};
+    const QStringList kinds = KindsAnswered(layout.classes);
+    for (const QString& kind : kinds)
+        table.columns << SPdfColumn{T::KindTitle(kind), true};
+    table.columns << SPdfColumn{CReportTexts::tr("Need help"), true};
+    for (const SClassGroup& group : layout.classes) {
+        const SReportOverview& o = group.report.overview;
+        QStringList row{group.name, QLocale().toString(o.students),
+                        QLocale().toString(o.accuracy.answers), T::Percent(o.accuracy.Percent()),
+                        T::Seconds(o.accuracy.medianSeconds)};
+        for (const QString& kind : kinds)
+            row << T::KindPercent(group.report.kinds, kind);
+        row << QLocale().toString(group.report.needingHelp.size());
+        table.rows << row;
+    }
+    const CPdfTable laidOut(table, pages.Width(), kTablePoints);
+    Section(pages, T::ClassesTitle(), laidOut.LeadHeight());
+    laidOut.Draw(pages);
+    for (const SClassGroup& group : layout.classes) {
+        pages.Skip(2 * kSpace);
+        StudentsAndCharts(pages, group.report, layout.order,
+                          T::ClassTitle(group.name) + QStringLiteral(" · ") +
+                              T::DateRange(group.report.overview),
+                          3);
+    }
+}
+
+// A one-student report lists their every lesson; a class's would run to hundreds of pages, and
+// its progress charts show the lessons instead.
+void Lessons(CPdfPages& pages, const SClassReport& report) {
+    if (report.overview.student.isEmpty() || report.students.isEmpty())
+        return;
+    SPdfTable table{{{CReportTexts::tr("Date")},
+                     {CReportTexts::tr("Answers"), true},
+                     {CReportTexts::tr("Accuracy"), true},
+                     {CReportTexts::tr("Median time"), true}},
+                    {}};
+    for (const SStudentLesson& lesson : report.students.front().lessons)
+        table.rows << QStringList{T::Date(lesson.date), QLocale().toString(lesson.answers),
+                                  T::Percent(WholePercent(lesson.correct, lesson.answers)),
+                                  T::Seconds(lesson.medianSeconds)};
+    const CPdfTable laidOut(table, pages.Width(), kTablePoints);
+    pages.Skip(kSpace);
+    DrawHeading(pages, T::LessonsTitle(), 2, laidOut.LeadHeight());
+    laidOut.Draw(pages);
 }
 
 void KindsAndMolecules(CPdfPages& pages, const SClassReport& report) {
@@ -114,6 +206,50 @@ void KindsAndMolecules(CPdfPages& pages, const SClassReport& report) {
         for (const SBarChart& part : SplitChart(chart(report), pages.Width())) {
             pages.Skip(kSpace);
             DrawChart(pages, part, kChartBox);
+        }
+    }
+}
+
+// Who chose a wrong answer: names up to this many an answer, so that a year's report stays a
+// report; the window lists them all.
+constexpr qsizetype kWhoChoseNames = 40;
+
+// Every trial as a row, the lowest facility first, then who chose each wrong answer.
+void Items(CPdfPages& pages, const SClassReport& report) {
+    const QFont font = PdfFont(kBodyPoints);
+    Section(pages, T::ItemsTitle(), 3 * QFontMetricsF(font).lineSpacing());
+    DrawParagraph(pages, T::ItemsIntro(), font);
+    pages.Skip(kSpace / 2);
+    SPdfTable table{{{CReportTexts::tr("Trial"), false, true},
+                     {CReportTexts::tr("Answers"), true},
+                     {CReportTexts::tr("Facility"), true},
+                     {CReportTexts::tr("Median time"), true},
+                     {CReportTexts::tr("Discrimination"), true},
+                     {CReportTexts::tr("Answers chosen")},
+                     {CReportTexts::tr("Flags")}},
+                    {}};
+    for (const SItemReport& item : report.items) {
+        QStringList chosen;
+        for (const SItemAnswer& answer : item.answers)
+            chosen << T::ItemAnswer(answer);
+        table.rows << QStringList{T::TrialTitle(item),
+                                  QLocale().toString(item.facility.answers),
+                                  T::Percent(item.facility.Percent()),
+                                  T::Seconds(item.facility.medianSeconds),
+                                  T::Discrimination(item),
+                                  chosen.join(u'\n'),
+                                  T::ItemFlags(item.flags)};
+    }
+    CPdfTable(table, pages.Width(), kTablePoints).Draw(pages);
+    pages.Skip(kSpace);
+    DrawHeading(pages, T::WhoChoseTitle(), 2, 2 * QFontMetricsF(font).lineSpacing());
+    for (const SItemReport& item : report.items) {
+        if (item.facility.correct == item.facility.answers)
+            continue;
+        DrawHeading(pages, T::TrialTitle(item), 3, QFontMetricsF(font).lineSpacing());
+        for (const SItemAnswer& answer : item.answers) {
+            if (!answer.correct && answer.count > 0)
+                DrawBulleted(pages, T::WhoChose(answer, kWhoChoseNames), font);
         }
     }
 }
@@ -199,8 +335,14 @@ QString WriteReportPdf(QIODevice& device, const SClassReport& report, const Tria
         return CReportWriters::tr("the PDF cannot be drawn");
     DrawHeading(pages, T::Title(report.overview), 1, 0.0);
     Overview(pages, report);
-    Students(pages, report);
+    NeedingHelp(pages, report, layout);
+    if (layout.classes.isEmpty())
+        StudentsAndCharts(pages, report, layout.order, T::StudentsTitle(), 2);
+    else
+        Classes(pages, layout);
+    Lessons(pages, report);
     KindsAndMolecules(pages, report);
+    Items(pages, report);
     Hardest(pages, report, picture);
     LeftOut(pages, report);
     return pages.Finish() ? QString() : CReportWriters::tr("the PDF cannot be drawn");

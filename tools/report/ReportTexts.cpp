@@ -97,7 +97,15 @@ QString CReportTexts::Change(double points) {
 }
 
 QString CReportTexts::KindPercent(const SStudentReport& student, const QString& kind) {
-    for (const SNamedAccuracy& entry : student.kinds) {
+    return KindPercent(student.kinds, kind);
+}
+
+QString CReportTexts::LessonsChange(const SStudentHelp& help) {
+    return help.firstLessons.lessons == 0 ? QStringLiteral("–") : Change(-help.Fall());
+}
+
+QString CReportTexts::KindPercent(const QList<SNamedAccuracy>& kinds, const QString& kind) {
+    for (const SNamedAccuracy& entry : kinds) {
         if (entry.name == kind)
             return Percent(entry.accuracy.Percent());
     }
@@ -212,7 +220,8 @@ QString CReportTexts::Discrimination(const SItemReport& item) {
 QString CReportTexts::ItemAnswer(const SItemAnswer& answer) {
     const QString text =
         tr("%1: %2 (%3)").arg(answer.label, QLocale().toString(answer.count), Percent(answer.percent));
-    return answer.correct ? text + QStringLiteral(" ✓") : text;
+    // A no-break space keeps the mark on its answer's line.
+    return answer.correct ? text + QStringLiteral("\u00a0✓") : text;
 }
 
 QString CReportTexts::WhoChose(const SItemAnswer& answer, qsizetype limit) {

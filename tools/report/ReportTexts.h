@@ -55,6 +55,9 @@ public:
     // A student's accuracy in a kind, and the change from the first block to the last; "–" where
     // there is none.
     static QString KindPercent(const SStudentReport& student, const QString& kind);
+    static QString KindPercent(const QList<SNamedAccuracy>& kinds, const QString& kind);
+    // The change from a student's first lessons to their last; "–" where they had too few.
+    static QString LessonsChange(const SStudentHelp& help);
     static QString BlockChange(const SStudentReport& student);
     static QString Date(const QDate& date);
     static QString DateRange(const SReportOverview& overview);

@@ -51,6 +51,7 @@ QString ReadReport(const SReportCommand& command, SClassReport& report, SReportL
         return error;
     report = BuildClassReport(merge.Result(), command.filter, command.help);
     layout.order = command.order;
+    layout.help = command.help;
     if (command.byFile)
         layout.classes = BuildClassGroups(merge.Result(), command.filter, command.help);
     return {};
