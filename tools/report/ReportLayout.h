@@ -14,6 +14,7 @@ enum class EStudentOrder { kByName, kByAccuracy };
 struct SReportLayout {
     EStudentOrder order = EStudentOrder::kByName;
     QList<SClassGroup> classes; // each class's part when grouped by file; none otherwise
+    SHelpOptions help;          // the thresholds the report's list of who needs help took
 };
 
 // The students in the order asked: as the report holds them (by name), or the lowest share right
