@@ -427,13 +427,13 @@ private slots:
         const QString csv = Path(QStringLiteral("grades.csv"));
         const SRun run = Report(QStringList{QStringLiteral("--gradebook"), csv} + FixtureFiles());
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        const SRun read = Run(
-            QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import csv, json, sys\n"
-                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                            "    print(json.dumps(list(csv.reader(f))))"),
-             csv});
+        const SRun read =
+            Run(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import csv, json, sys\n"
+                                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                "    print(json.dumps(list(csv.reader(f))))"),
+                 csv});
         QVERIFY2(read.status == 0, qPrintable(read.err));
         const QJsonArray rows = QJsonDocument::fromJson(read.out.toUtf8()).array();
         QCOMPARE(rows.at(0).toVariant().toStringList(),
@@ -488,9 +488,10 @@ private slots:
     // and every trial has its row.
     void pdfTeacherSections() {
         const QString pdf = Path(QStringLiteral("classes.pdf"));
-        const SRun run = Report(QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--by-file"),
-                                            QStringLiteral("--sort"), QStringLiteral("accuracy")} +
-                                FixtureFiles());
+        const SRun run =
+            Report(QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--by-file"),
+                               QStringLiteral("--sort"), QStringLiteral("accuracy")} +
+                   FixtureFiles());
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QString words =
             Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out.simplified();
@@ -505,10 +506,12 @@ private slots:
         QVERIFY(help > at(CReportTexts::OverviewTitle()));
         QVERIFY(help < classes && classes < classA && classA < classB && classB < items);
         // Each class's students under its heading, the lowest accuracy first.
-        QVERIFY(at(QStringLiteral("Ben Beispiel"), classA) < at(QStringLiteral("Ann Example"), classA));
+        QVERIFY(at(QStringLiteral("Ben Beispiel"), classA) <
+                at(QStringLiteral("Ann Example"), classA));
         QVERIFY(at(QStringLiteral("Ann Example"), classA) < classB);
         QVERIFY(at(QStringLiteral("Cleo Ejemplo"), classB) > classB);
-        QVERIFY(at(QStringLiteral("Cleo Ejemplo"), classB) < at(QStringLiteral("Dana Exemple"), classB));
+        QVERIFY(at(QStringLiteral("Cleo Ejemplo"), classB) <
+                at(QStringLiteral("Dana Exemple"), classB));
         const SClassReport report = FixtureReport();
         QVERIFY(!report.items.isEmpty());
         for (const SItemReport& item : report.items)

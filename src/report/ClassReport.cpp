@@ -41,9 +41,8 @@ QList<SStudentLesson> Lessons(const SMergedResults& merged, const std::vector<in
     QList<SStudentLesson> list;
     for (const int sitting : sittings) {
         const SAccuracy& answers = ofSitting[static_cast<std::size_t>(sitting)];
-        list << SStudentLesson{
-            merged.sessions.at(merged.sittings.at(sitting).session).start.date(), answers.answers,
-            answers.correct, answers.medianSeconds};
+        list << SStudentLesson{merged.sessions.at(merged.sittings.at(sitting).session).start.date(),
+                               answers.answers, answers.correct, answers.medianSeconds};
     }
     return list;
 }

@@ -36,8 +36,7 @@ void Need(SColumnNeeds& needs, const QFontMetricsF& metrics, const QString& text
             continue;
         }
         for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
-            needs.least =
-                std::max(needs.least, metrics.horizontalAdvance(word) + 2 * kPadX + 1.0);
+            needs.least = std::max(needs.least, metrics.horizontalAdvance(word) + 2 * kPadX + 1.0);
     }
 }
 

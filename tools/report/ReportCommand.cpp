@@ -92,11 +92,11 @@ struct SParser {
         parser.setApplicationDescription(CReportCommandLine::tr(
             "The class report: what the results files of Quellix show about a class."));
         for (const SOptionText& text : kOptions)
-            options << (text.valueName ? QCommandLineOption(QString::fromLatin1(text.name),
-                                                            Tr(text.description),
-                                                            Tr(text.valueName))
-                                       : QCommandLineOption(QString::fromLatin1(text.name),
-                                                            Tr(text.description)));
+            options << (text.valueName
+                            ? QCommandLineOption(QString::fromLatin1(text.name),
+                                                 Tr(text.description), Tr(text.valueName))
+                            : QCommandLineOption(QString::fromLatin1(text.name),
+                                                 Tr(text.description)));
         parser.addOptions(options);
         parser.addOption(help);
         parser.addOption(version);
@@ -197,7 +197,8 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
     }
     for (const QString& error :
          {values[kSort].isEmpty() ? QString() : TakeOrder(values[kSort], command.order),
-          values[kBelow].isEmpty() ? QString() : TakePercent(values[kBelow], command.help.belowPercent),
+          values[kBelow].isEmpty() ? QString()
+                                   : TakePercent(values[kBelow], command.help.belowPercent),
           TakeDate(values[kSince], QStringLiteral("since"), command.filter.since),
           TakeDate(values[kUntil], QStringLiteral("until"), command.filter.until)}) {
         if (!error.isEmpty())

@@ -17,8 +17,8 @@ struct SReportCommand {
     EAction action = EAction::kRun;
     QString error;
     QStringList files;
-    QString pdf;  // --pdf OUT; empty: none
-    QString html; // --html OUT; empty: none
+    QString pdf;       // --pdf OUT; empty: none
+    QString html;      // --html OUT; empty: none
     QString gradebook; // --gradebook OUT; empty: none
     QString language;
     QPageSize::PageSizeId paper = QPageSize::A4; // --paper, or the locale's

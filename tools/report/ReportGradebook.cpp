@@ -36,7 +36,8 @@ QString Feedback(const SStudentReport& student) {
     const QString done = CReportTexts::tr("%1 right of %2 answers.")
                              .arg(CReportTexts::Percent(student.total.Percent()))
                              .arg(student.total.answers);
-    if (!weakest || student.kinds.size() < 2 || weakest->accuracy.correct == weakest->accuracy.answers)
+    if (!weakest || student.kinds.size() < 2 ||
+        weakest->accuracy.correct == weakest->accuracy.answers)
         return done;
     return CReportTexts::tr("%1 Practise %2 most (%3).")
         .arg(done, CReportTexts::KindTitle(weakest->name),

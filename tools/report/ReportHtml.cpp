@@ -129,7 +129,8 @@ void NeedingHelp(QTextStream& out, const SClassReport& report, const SReportLayo
     QList<SCell> header{{CReportTexts::tr("Student")}};
     if (grouped)
         header << SCell{CReportTexts::tr("Class")};
-    header << Number(CReportTexts::tr("Accuracy")) << Number(CReportTexts::tr("Change"))
+    header << Number(CReportTexts::tr("Accuracy"))
+           << Number(CReportTexts::tr("First to last lessons"))
            << SCell{CReportTexts::tr("Weakest kind")} << SCell{CReportTexts::tr("Why")};
     TableStart(out, header);
     for (const SStudentHelp& help : report.needingHelp) {
@@ -328,7 +329,7 @@ void Items(QTextStream& out, const SClassReport& report) {
                      Number(CReportTexts::tr("Facility")),
                      Number(CReportTexts::tr("Median time")),
                      Number(CReportTexts::tr("Discrimination")),
-                     {CReportTexts::tr("Chosen")},
+                     {CReportTexts::tr("Answers chosen")},
                      {CReportTexts::tr("Flags")}});
     const QLocale locale;
     for (const SItemReport& item : report.items) {

@@ -11,9 +11,8 @@ QList<const SStudentReport*> StudentsInOrder(const QList<SStudentReport>& studen
     for (const SStudentReport& student : students)
         list << &student;
     if (order == EStudentOrder::kByAccuracy)
-        std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
-            return a->total.WorseThan(b->total);
-        });
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto* a, const auto* b) { return a->total.WorseThan(b->total); });
     return list;
 }
 

@@ -3,8 +3,8 @@
 #include "PdfPages.h"
 #include "PdfTable.h"
 #include "PdfText.h"
-#include "ReportLayout.h"
 #include "ReportChartData.h"
+#include "ReportLayout.h"
 #include "ReportTexts.h"
 
 #include <QFontMetricsF>

@@ -219,7 +219,8 @@ QString CReportTexts::Discrimination(const SItemReport& item) {
 
 QString CReportTexts::ItemAnswer(const SItemAnswer& answer) {
     const QString text =
-        tr("%1: %2 (%3)").arg(answer.label, QLocale().toString(answer.count), Percent(answer.percent));
+        tr("%1: %2 (%3)")
+            .arg(answer.label, QLocale().toString(answer.count), Percent(answer.percent));
     // A no-break space keeps the mark on its answer's line.
     return answer.correct ? text + QStringLiteral("\u00a0✓") : text;
 }

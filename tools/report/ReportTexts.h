@@ -34,9 +34,9 @@ public:
     static QString Weakest(const SNamedAccuracy& kind); // "Hybridization (40 %)"
     // What the item analysis's columns mean and when a trial is flagged.
     static QString ItemsIntro();
-    static QString ItemFlags(EItemFlags flags); // "hard, needs a look"; empty for none
+    static QString ItemFlags(EItemFlags flags);             // "hard, needs a look"; empty for none
     static QString Discrimination(const SItemReport& item); // "0.42"; "–" for none
-    static QString ItemAnswer(const SItemAnswer& answer);    // "90°: 12 (40 %)", "109°: 3 (10 %) ✓"
+    static QString ItemAnswer(const SItemAnswer& answer); // "90°: 12 (40 %)", "109°: 3 (10 %) ✓"
     // Who chose a wrong answer: at most limit names, then how many more.
     static QString WhoChose(const SItemAnswer& answer, qsizetype limit);
     static QString LastLesson(const SStudentReport& student); // its date; "–" for none

@@ -60,9 +60,8 @@ QString ReadReport(const SReportCommand& command, SClassReport& report, SReportL
 } // namespace
 
 int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
-    if (const QString error =
-            CReportWriters::OutputReadAlso({command.pdf, command.html, command.gradebook},
-                                           command.files);
+    if (const QString error = CReportWriters::OutputReadAlso(
+            {command.pdf, command.html, command.gradebook}, command.files);
         !error.isEmpty()) {
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
