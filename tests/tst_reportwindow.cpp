@@ -3,16 +3,21 @@
 #include "ReportTexts.h"
 #include "ReportWindow.h"
 
+#include "report/ClassGroups.h"
+
+#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The report's window on two files that the real quellix wrote: filtered by a student and by
-// dates, sorted, exported in both formats, and read again as a file grows.
+// The report's window on two files that the real quellix wrote: filtered by a class, a student
+// and by dates, sorted, exported in every format, and read again as a file grows; who needs help,
+// each trial's answers and each student's lessons on small files written here.
 namespace {
 
 const QString kFixtures = QStringLiteral(QUELLIX_REPORT_FIXTURES);
@@ -30,12 +35,67 @@ int Rows(const CReportWindow& window, CReportWindow::ETable table) {
     return window.Table(table)->model()->rowCount();
 }
 
-SClassReport FixtureReport() {
+SClassReport ReportOf(const QStringList& files, const SHelpOptions& help = {}) {
     CResultsMerge merge;
-    for (const QString& file : FixtureFiles())
+    for (const QString& file : files)
         merge.AddFile(file);
-    return BuildClassReport(merge.Result(), {});
+    return BuildClassReport(merge.Result(), {}, help);
 }
+
+SClassReport FixtureReport() {
+    return ReportOf(FixtureFiles());
+}
+
+QStringList NamesOf(const QList<SStudentReport>& students) {
+    QStringList names;
+    for (const SStudentReport& student : students)
+        names << student.name;
+    return names;
+}
+
+// One answer to Water's angle, whose right answer is 109°.
+struct SWaterAnswer {
+    QString student;
+    QString day; // the session's, as YYYY-MM-DD: a lesson a day
+    QString chosen;
+};
+
+// The answers as the drill writes them, each day a session.
+void WriteWaterAnswers(const QString& path, const QList<SWaterAnswer>& answers) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("session,student,answer,time,trial,trial_name,question,correct_answer,"
+               "chosen_answer,correct,response_s\r\n");
+    QHash<QString, int> numbers;
+    for (const SWaterAnswer& answer : answers) {
+        const int number = ++numbers[answer.day + answer.student];
+        const QString line =
+            QStringLiteral("%1T10:00:00.000+00:00,%2,%3,%1T10:00:%4.000+00:00,83,Water Angle,angle,"
+                           "109°,%5,%6,1.000\r\n")
+                .arg(answer.day, answer.student, QString::number(number))
+                .arg(number, 2, 10, QLatin1Char('0'))
+                .arg(answer.chosen, QString::number(int(answer.chosen == QStringLiteral("109°"))));
+        file.write(line.toUtf8());
+    }
+}
+
+// Each line of a gradebook after its header, as its first field: the student.
+QStringList GradebookNames(const QByteArray& gradebook) {
+    QStringList names;
+    const QList<QByteArray> lines = gradebook.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines.at(i).trimmed().isEmpty())
+            names << QString::fromUtf8(lines.at(i).split(',').front());
+    }
+    return names;
+}
+
+const QList<SWaterAnswer> kLessons{
+    {"Ann Example", "2026-12-14", "90°"},   {"Ann Example", "2026-12-14", "109°"},
+    {"Ben Beispiel", "2026-12-14", "120°"}, {"Ann Example", "2026-12-15", "109°"},
+    {"Ann Example", "2026-12-16", "109°"},  {"Ann Example", "2026-12-16", "90°"},
+    {"Ann Example", "2026-12-16", "109°"},  {"Cleo Ejemplo", "2026-12-16", "109°"},
+    {"Dana Exemple", "2026-12-16", "90°"}};
 
 // What the rows of a table are about, top to bottom.
 QStringList RowKeys(const CReportWindow& window, CReportWindow::ETable table) {
@@ -182,6 +242,11 @@ private slots:
         QTest::newRow("molecules by name") << int(CReportWindow::kMolecules) << 0 << molecules;
         QTest::newRow("hardest trials hardest first")
             << int(CReportWindow::kHardest) << 2 << trials;
+        QStringList items;
+        for (const SItemReport& item : report.items)
+            items << item.trialName;
+        QTest::newRow("every trial, the lowest facility first")
+            << int(CReportWindow::kItems) << 2 << items;
     }
 
     void sortedAtFirst() {
@@ -197,6 +262,210 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), column);
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(RowKeys(window, CReportWindow::ETable(table)), keys);
+    }
+
+    // The students the thresholds pick, as the window was given them.
+    void needingHelpListed_data() {
+        QTest::addColumn<int>("belowPercent");
+        QTest::addColumn<int>("fallPoints");
+        QTest::newRow("the usual thresholds") << kHelpBelowPercent << kHelpFallPoints;
+        QTest::newRow("everyone below 101 %") << 101 << kHelpFallPoints;
+        QTest::newRow("no one below 0 %") << 0 << 100;
+    }
+
+    void needingHelpListed() {
+        QFETCH(int, belowPercent);
+        QFETCH(int, fallPoints);
+        const SHelpOptions options{belowPercent, fallPoints};
+        QStringList names;
+        for (const SStudentHelp& help : ReportOf(FixtureFiles(), options).needingHelp)
+            names << help.name;
+        CReportWindow window({}, options);
+        window.OpenFiles(FixtureFiles());
+        QVERIFY(WaitShown(window));
+        QCOMPARE(RowKeys(window, CReportWindow::kNeedingHelp), names);
+        if (options.belowPercent > 100)
+            QCOMPARE(names, NamesOf(window.Report().students));
+    }
+
+    // Choosing a trial shows who chose each wrong answer, the one that was right named nowhere.
+    void whoChoseAWrongAnswer_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("chosen by two") << "90°" << QStringList{"Ann Example", "Dana Exemple"};
+        QTest::newRow("chosen by one") << "120°" << QStringList{"Ben Beispiel"};
+    }
+
+    void whoChoseAWrongAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, names);
+        const QString path = m_dir.filePath(QStringLiteral("chose.csv"));
+        WriteWaterAnswers(path, {{"Ann Example", "2026-12-14", "90°"},
+                                 {"Ben Beispiel", "2026-12-14", "120°"},
+                                 {"Cleo Ejemplo", "2026-12-14", "109°"},
+                                 {"Dana Exemple", "2026-12-14", "90°"}});
+        CReportWindow window;
+        window.show();
+        window.OpenFiles({path});
+        QVERIFY(WaitShown(window));
+        QTableView* view = window.Table(CReportWindow::kItems);
+        QCOMPARE(view->model()->rowCount(), 1);
+        const QLabel* pane = window.WhoChosePane();
+        for (const QString& name : names)
+            QVERIFY2(!pane->text().contains(name), qPrintable(pane->text()));
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+        const QStringList lines = pane->text().split(u'\n');
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& text) {
+            return text.startsWith(answer + QStringLiteral(" ("));
+        });
+        QVERIFY2(line != lines.cend(), qPrintable(pane->text()));
+        for (const QString& name : names)
+            QVERIFY2(line->contains(name), qPrintable(*line));
+        QVERIFY(!pane->text().contains(QStringLiteral("Cleo Ejemplo")));
+        // The answer's cell names them too, when the pointer rests on it.
+        QString tip;
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex cell = view->model()->index(0, column);
+            if (cell.data().toString().startsWith(answer + u':'))
+                tip = cell.data(Qt::ToolTipRole).toString();
+        }
+        for (const QString& name : names)
+            QVERIFY2(tip.contains(name), qPrintable(tip));
+    }
+
+    // Choosing a student shows their lessons, a row each in the order they sat them.
+    void lessonsOfTheChosenStudent_data() {
+        QTest::addColumn<QString>("student");
+        QTest::newRow("three lessons") << "Ann Example";
+        QTest::newRow("one lesson") << "Ben Beispiel";
+    }
+
+    void lessonsOfTheChosenStudent() {
+        QFETCH(QString, student);
+        QStringList days;
+        QList<int> answers;
+        for (const SWaterAnswer& answer : kLessons) {
+            if (answer.student != student)
+                continue;
+            if (days.isEmpty() || days.back() != answer.day) {
+                days << answer.day;
+                answers << 0;
+            }
+            ++answers.back();
+        }
+        const QString path = m_dir.filePath(QStringLiteral("lessons.csv"));
+        WriteWaterAnswers(path, kLessons);
+        CReportWindow window;
+        window.show();
+        window.OpenFiles({path});
+        QVERIFY(WaitShown(window));
+        const QAbstractItemModel* lessons = window.LessonsTable()->model();
+        QCOMPARE(lessons->rowCount(), 0);
+        QTableView* students = window.Table(CReportWindow::kStudents);
+        const int row = int(RowKeys(window, CReportWindow::kStudents).indexOf(student));
+        QVERIFY(row >= 0);
+        students->selectionModel()->setCurrentIndex(students->model()->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        QCOMPARE(lessons->rowCount(), days.size());
+        for (int lesson = 0; lesson < lessons->rowCount(); ++lesson) {
+            QCOMPARE(lessons->index(lesson, 0).data().toString(), days.at(lesson));
+            QCOMPARE(lessons->index(lesson, 1).data(Qt::UserRole).toInt(), answers.at(lesson));
+        }
+        // The last lesson stands in the student's row too.
+        const QAbstractItemModel* model = students->model();
+        int last = model->columnCount() - 1;
+        while (last >= 0 &&
+               model->headerData(last, Qt::Horizontal) != CReportTexts::tr("Last lesson"))
+            --last;
+        QVERIFY(last >= 0);
+        QCOMPARE(model->index(row, last).data().toString(), days.back());
+    }
+
+    // A class chosen: the report and the student filter hold that file's students only.
+    void classFilter_data() {
+        QTest::addColumn<int>("file");
+        QTest::newRow("class-a") << 0;
+        QTest::newRow("class-b") << 1;
+    }
+
+    void classFilter() {
+        QFETCH(int, file);
+        const QString path = FixtureFiles().at(file);
+        const QStringList names = NamesOf(ReportOf({path}).students);
+        CReportWindow window;
+        window.show();
+        window.OpenFiles(FixtureFiles());
+        QVERIFY(WaitShown(window));
+        QComboBox* classes = window.ClassFilter();
+        QVERIFY(classes->isVisible());
+        QCOMPARE(classes->count(), 3);
+        QVERIFY(RowKeys(window, CReportWindow::kStudents).size() > names.size());
+        classes->setCurrentIndex(classes->findText(ClassName(QFileInfo(path).fileName())));
+        QCOMPARE(RowKeys(window, CReportWindow::kStudents), names);
+        QCOMPARE(window.StudentFilter()->count(), names.size() + 1);
+        // Read again, the class stays chosen.
+        window.OpenFiles({});
+        QVERIFY(WaitShown(window));
+        QCOMPARE(RowKeys(window, CReportWindow::kStudents), names);
+    }
+
+    void noClassFilterForOneFile() {
+        CReportWindow window;
+        window.show();
+        window.OpenFiles({FixtureFiles().front()});
+        QVERIFY(WaitShown(window));
+        QVERIFY(!window.ClassFilter()->isVisible());
+    }
+
+    // File > Export grades writes the grades of the students the filters show.
+    void exportGrades_data() {
+        QTest::addColumn<QString>("chosenClass");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("all classes") << QString() << FixtureFiles();
+        QTest::newRow("one class") << "class-b" << QStringList{FixtureFiles().back()};
+    }
+
+    void exportGrades() {
+        QFETCH(QString, chosenClass);
+        QFETCH(QStringList, files);
+        const QString path = m_dir.filePath(QStringLiteral("grades.csv"));
+        QFile::remove(path);
+        CReportWindow window;
+        QStringList errors;
+        window.m_fnShowError = [&errors](const QString& message) { errors << message; };
+        window.m_fnAskSavePath = [&path](const QString&, const QString&, const QString&) {
+            return path;
+        };
+        window.OpenFiles(FixtureFiles());
+        QVERIFY(WaitShown(window));
+        if (!chosenClass.isEmpty())
+            window.ClassFilter()->setCurrentIndex(window.ClassFilter()->findText(chosenClass));
+        window.ExportGradesAction()->trigger();
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(GradebookNames(ReadAll(path)), NamesOf(ReportOf(files).students));
+    }
+
+    // A gradebook is a .csv as the results are: one chosen in their place is not written over.
+    void exportKeepsTheResults() {
+        const QString results = m_dir.filePath(QStringLiteral("kept.csv"));
+        QFile::remove(results);
+        QVERIFY(QFile::copy(FixtureFiles().front(), results));
+        QFile::setPermissions(results, QFile::ReadOwner | QFile::WriteOwner);
+        CReportWindow window;
+        QStringList errors;
+        window.m_fnShowError = [&errors](const QString& message) { errors << message; };
+        window.m_fnAskSavePath = [&results](const QString&, const QString&, const QString&) {
+            return results;
+        };
+        window.OpenFiles({results});
+        QVERIFY(WaitShown(window));
+        window.ExportGradesAction()->trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(QStringLiteral("kept.csv")), qPrintable(errors.front()));
+        QCOMPARE(ReadAll(results), ReadAll(FixtureFiles().front()));
     }
 
     // A lesson going on: the table stays sorted as the user sorted it, on the row they chose.

@@ -2,7 +2,10 @@
 
 #include "ReportTexts.h"
 
+#include <QDate>
 #include <QLocale>
+
+#include <tuple>
 
 namespace {
 
@@ -33,6 +36,11 @@ QStandardItem* Percent(const SAccuracy& accuracy) {
 
 QStandardItem* Seconds(double seconds) {
     return Number(T::Seconds(seconds), seconds);
+}
+
+// A cell that tells nothing, sorting below every value of its column.
+QStandardItem* None(const QVariant& sortKey) {
+    return Number(QStringLiteral("–"), sortKey);
 }
 
 QList<QStandardItem*> Keyed(const QString& key, QList<QStandardItem*> row) {
@@ -71,7 +79,7 @@ void CReportTables::FillStudents(QStandardItemModel& model, const SClassReport& 
                        CReportTexts::tr("Accuracy"), CReportTexts::tr("Median time")};
     for (const SNamedAccuracy& kind : report.kinds)
         header << T::KindTitle(kind.name);
-    header << CReportTexts::tr("First to last block");
+    header << CReportTexts::tr("First to last block") << CReportTexts::tr("Last lesson");
     Reset(model, header);
     for (const SStudentReport& student : report.students) {
         QList<QStandardItem*> row{Cell(T::Student(student.name)), Count(student.total.answers),
@@ -80,13 +88,39 @@ void CReportTables::FillStudents(QStandardItemModel& model, const SClassReport& 
             const auto own = std::find_if(
                 student.kinds.cbegin(), student.kinds.cend(),
                 [&kind](const SNamedAccuracy& entry) { return entry.name == kind.name; });
-            row << (own == student.kinds.cend() ? Number(QStringLiteral("–"), -1)
-                                                : Percent(own->accuracy));
+            row << (own == student.kinds.cend() ? None(-1) : Percent(own->accuracy));
         }
         row << (student.blocks.size() < 2
-                    ? Number(QStringLiteral("–"), -1000.0)
+                    ? None(-1000.0)
                     : Number(T::Change(student.BlockChange()), student.BlockChange()));
+        // By the date itself: the text of "none" would sort among the dates.
+        row << Cell(T::LastLesson(student),
+                    student.lessons.isEmpty() ? QDate() : student.lessons.back().date);
         model.appendRow(Keyed(student.name, row));
+    }
+}
+
+void CReportTables::FillNeedingHelp(QStandardItemModel& model, const SClassReport& report,
+                                    const SHelpOptions& options) {
+    Reset(model, {CReportTexts::tr("Student"), CReportTexts::tr("Accuracy"),
+                  CReportTexts::tr("First to last lessons"), CReportTexts::tr("Weakest kind"),
+                  CReportTexts::tr("Why")});
+    for (const SStudentHelp& help : report.needingHelp) {
+        const bool compared = help.firstLessons.lessons > 0;
+        model.appendRow(Keyed(
+            help.name, {Cell(T::Student(help.name)), Percent(help.total),
+                        Number(T::LessonsChange(help), compared ? -help.Fall() : -1000.0),
+                        Cell(T::Weakest(help.weakestKind)), Cell(T::HelpReasons(help, options))}));
+    }
+}
+
+void CReportTables::FillLessons(QStandardItemModel& model, const SStudentReport& student) {
+    Reset(model, {CReportTexts::tr("Date"), CReportTexts::tr("Answers"),
+                  CReportTexts::tr("Accuracy"), CReportTexts::tr("Median time")});
+    for (const SStudentLesson& lesson : student.lessons) {
+        const SAccuracy accuracy{lesson.answers, lesson.correct, lesson.medianSeconds};
+        model.appendRow({Cell(T::Date(lesson.date), lesson.date), Count(lesson.answers),
+                         Percent(accuracy), Seconds(lesson.medianSeconds)});
     }
 }
 
@@ -112,6 +146,41 @@ void CReportTables::FillHardest(QStandardItemModel& model, const SClassReport& r
                                     Percent(trial.accuracy), Cell(trial.correctAnswer),
                                     Cell(shares.join(QStringLiteral("; ")))}));
     }
+}
+
+void CReportTables::FillItems(QStandardItemModel& model, const SClassReport& report) {
+    QStringList header{CReportTexts::tr("Trial"), CReportTexts::tr("Answers"),
+                       CReportTexts::tr("Facility"), CReportTexts::tr("Median time"),
+                       CReportTexts::tr("Discrimination")};
+    // The buttons' answers differ from one question kind to the next: the columns are the buttons.
+    for (int button = 1; button <= int(std::tuple_size_v<decltype(SItemReport::answers)>); ++button)
+        header << tr("Answer %1").arg(button);
+    header << CReportTexts::tr("Flags");
+    Reset(model, header);
+    for (const SItemReport& item : report.items) {
+        QList<QStandardItem*> row{Cell(T::TrialTitle(item)), Count(item.facility.answers),
+                                  Percent(item.facility), Seconds(item.facility.medianSeconds),
+                                  item.discrimination
+                                      ? Number(T::Discrimination(item), *item.discrimination)
+                                      : None(-2.0)};
+        for (const SItemAnswer& answer : item.answers) {
+            QStandardItem* cell = Cell(T::ItemAnswer(answer));
+            if (!answer.students.isEmpty())
+                cell->setToolTip(T::WhoChose(answer, answer.students.size()));
+            row << cell;
+        }
+        row << Cell(T::ItemFlags(item.flags));
+        model.appendRow(Keyed(item.trialName, row));
+    }
+}
+
+QString CReportTables::WhoChose(const SItemReport& item) {
+    QStringList lines;
+    for (const SItemAnswer& answer : item.answers) {
+        if (!answer.students.isEmpty())
+            lines << T::WhoChose(answer, answer.students.size());
+    }
+    return lines.join(u'\n');
 }
 
 void CReportTables::FillLeftOut(QStandardItemModel& model, const SClassReport& report) {

@@ -16,9 +16,16 @@ public:
     static constexpr int kRowKeyRole = Qt::UserRole + 1;
 
     static void FillOverview(QStandardItemModel& model, const SClassReport& report);
+    static void FillNeedingHelp(QStandardItemModel& model, const SClassReport& report,
+                                const SHelpOptions& options);
     static void FillStudents(QStandardItemModel& model, const SClassReport& report);
+    static void FillLessons(QStandardItemModel& model, const SStudentReport& student);
     static void FillGroups(QStandardItemModel& model, const QList<SNamedAccuracy>& groups,
                            const QString& groupTitle, QString (*name)(const QString&));
     static void FillHardest(QStandardItemModel& model, const SClassReport& report);
+    static void FillItems(QStandardItemModel& model, const SClassReport& report);
     static void FillLeftOut(QStandardItemModel& model, const SClassReport& report);
+
+    // Each wrong answer some chose, a line each with every name; empty when no one chose one.
+    static QString WhoChose(const SItemReport& item);
 };

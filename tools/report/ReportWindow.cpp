@@ -6,8 +6,10 @@
 #include "ReportWriters.h"
 #include "TrialPictures.h"
 
+#include "report/ClassGroups.h"
 #include "report/FileNames.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,12 +17,15 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPromise>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -49,10 +54,61 @@ struct SSort {
     Qt::SortOrder order;
 };
 
-// The hardest trials hardest first, as the PDF and the page list them; the rest by name.
+// The trials hardest first, as the PDF and the page list them; the rest by name.
 constexpr SSort kDefaultSorts[CReportWindow::kTableCount] = {
     {-1, Qt::AscendingOrder}, {0, Qt::AscendingOrder}, {0, Qt::AscendingOrder},
-    {0, Qt::AscendingOrder},  {2, Qt::AscendingOrder}, {0, Qt::AscendingOrder}};
+    {0, Qt::AscendingOrder},  {0, Qt::AscendingOrder}, {2, Qt::AscendingOrder},
+    {2, Qt::AscendingOrder},  {0, Qt::AscendingOrder}};
+// A student's lessons in the order they sat them.
+constexpr SSort kLessonsSort{0, Qt::AscendingOrder};
+
+struct SExportFormat {
+    const char* menuText;
+    const char* title;
+    const char* suggested; // the file name the dialog offers
+    const char* filter;
+    QString (CReportWindow::*write)(const QString&) const;
+};
+
+constexpr SExportFormat kExportFormats[] = {
+    {QT_TRANSLATE_NOOP("CReportWindow", "Export as &PDF..."),
+     QT_TRANSLATE_NOOP("CReportWindow", "Export as PDF"), "report.pdf",
+     QT_TRANSLATE_NOOP("CReportWindow", "PDF files (*.pdf)"), &CReportWindow::ExportPdf},
+    {QT_TRANSLATE_NOOP("CReportWindow", "Export as &HTML..."),
+     QT_TRANSLATE_NOOP("CReportWindow", "Export as HTML"), "report.html",
+     QT_TRANSLATE_NOOP("CReportWindow", "Web pages (*.html)"), &CReportWindow::ExportHtml},
+    {QT_TRANSLATE_NOOP("CReportWindow", "Export &grades..."),
+     QT_TRANSLATE_NOOP("CReportWindow", "Export grades"), "grades.csv",
+     QT_TRANSLATE_NOOP("CReportWindow", "Gradebook files (*.csv)"), &CReportWindow::ExportGrades},
+};
+
+QTableView* SortableView(QStandardItemModel& model, const SSort& sort, QWidget* parent) {
+    auto* proxy = new QSortFilterProxyModel(parent);
+    proxy->setSourceModel(&model);
+    proxy->setSortRole(Qt::UserRole);
+    proxy->setSortLocaleAware(true);
+    auto* view = new QTableView(parent);
+    view->setModel(proxy);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSortingEnabled(sort.column >= 0);
+    if (sort.column >= 0)
+        view->sortByColumn(sort.column, sort.order);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->hide();
+    return view;
+}
+
+QLabel* TextLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The key of the row a table's user is on; invalid on none.
+QVariant CurrentKey(const QTableView* view) {
+    return view->currentIndex().siblingAtColumn(0).data(CReportTables::kRowKeyRole);
+}
 
 // What the user made of a table: kept when the report is made anew.
 struct SViewState {
@@ -65,8 +121,7 @@ struct SViewState {
 SViewState StateOf(const QTableView* view) {
     const QModelIndex current = view->currentIndex();
     return {view->horizontalHeader()->sortIndicatorSection(),
-            view->horizontalHeader()->sortIndicatorOrder(),
-            current.siblingAtColumn(0).data(CReportTables::kRowKeyRole), current.column()};
+            view->horizontalHeader()->sortIndicatorOrder(), CurrentKey(view), current.column()};
 }
 
 void Restore(QTableView* view, const SViewState& state) {
@@ -85,11 +140,15 @@ void Restore(QTableView* view, const SViewState& state) {
 
 } // namespace
 
-CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMainWindow(parent) {
+CReportWindow::CReportWindow(const SReportFilter& filter, const SHelpOptions& help, QWidget* parent)
+    : QMainWindow(parent), m_help(help) {
     setWindowTitle(CReportTexts::Title() + QStringLiteral(" – Quellix"));
     setAcceptDrops(true);
     m_fnShowError = [this](const QString& message) {
         QMessageBox::warning(this, CReportTexts::Title(), message);
+    };
+    m_fnAskSavePath = [this](const QString& title, const QString& name, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, title, name, filter);
     };
     BuildMenus();
 
@@ -97,36 +156,22 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(BuildFilters());
     auto* tabs = new QTabWidget(central);
-    const QString titles[kTableCount] = {
-        CReportTexts::OverviewTitle(), CReportTexts::StudentsTitle(),
-        tr("Question kinds"),          tr("Molecules"),
-        CReportTexts::HardestTitle(),  CReportTexts::LeftOutTitle()};
+    const QString titles[kTableCount] = {CReportTexts::OverviewTitle(),
+                                         CReportTexts::NeedingHelpTitle(),
+                                         CReportTexts::StudentsTitle(),
+                                         tr("Question kinds"),
+                                         tr("Molecules"),
+                                         CReportTexts::HardestTitle(),
+                                         CReportTexts::ItemsTitle(),
+                                         CReportTexts::LeftOutTitle()};
     for (int t = 0; t < kTableCount; ++t) {
-        auto* proxy = new QSortFilterProxyModel(this);
-        proxy->setSourceModel(&m_models.at(t));
-        proxy->setSortRole(Qt::UserRole);
-        proxy->setSortLocaleAware(true);
-        auto* view = new QTableView(tabs);
-        view->setModel(proxy);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        const SSort& sort = kDefaultSorts[t];
-        view->setSortingEnabled(sort.column >= 0);
-        if (sort.column >= 0)
-            view->sortByColumn(sort.column, sort.order);
-        view->horizontalHeader()->setStretchLastSection(true);
-        view->verticalHeader()->hide();
-        m_views.at(t) = view;
-        if (t == kLeftOut) {
-            auto* page = new QWidget(tabs);
-            auto* pageLayout = new QVBoxLayout(page);
-            m_leftOutCount = new QLabel(page);
-            pageLayout->addWidget(m_leftOutCount);
-            pageLayout->addWidget(view);
-            tabs->addTab(page, titles[t]);
-        } else {
-            tabs->addTab(view, titles[t]);
-        }
+        m_views.at(t) = SortableView(m_models.at(t), kDefaultSorts[t], tabs);
+        tabs->addTab(BuildPage(ETable(t), tabs), titles[t]);
     }
+    connect(m_views.at(kStudents)->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CReportWindow::ShowLessons);
+    connect(m_views.at(kItems)->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CReportWindow::ShowWhoChose);
     layout->addWidget(tabs);
     setCentralWidget(central);
 
@@ -153,7 +198,8 @@ CReportWindow::CReportWindow(const SReportFilter& filter, QWidget* parent) : QMa
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changeDelay,
             qOverload<>(&QTimer::start));
     ShowReport();
-    resize(900, 600);
+    // Wide enough for a trial's four answers beside its numbers.
+    resize(1200, 700);
 }
 
 CReportWindow::~CReportWindow() {
@@ -164,8 +210,12 @@ CReportWindow::~CReportWindow() {
 void CReportWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, &CReportWindow::AskOpen);
-    file->addAction(tr("Export as &PDF..."), this, [this] { AskExport(true); });
-    file->addAction(tr("Export as &HTML..."), this, [this] { AskExport(false); });
+    for (const EExport format : {kPdf, kHtml, kGrades}) {
+        QAction* action = file->addAction(tr(kExportFormats[format].menuText), this,
+                                          [this, format] { AskExport(format); });
+        if (format == kGrades)
+            m_exportGrades = action;
+    }
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 }
@@ -174,27 +224,96 @@ QWidget* CReportWindow::BuildFilters() {
     auto* filters = new QWidget(this);
     auto* form = new QHBoxLayout(filters);
     form->setContentsMargins(0, 0, 0, 0);
+    m_class = new QComboBox(filters);
+    m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_class->addItem(tr("All classes"), -1);
     m_student = new QComboBox(filters);
     m_student->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_since = new CReportDateFilter(CReportDateFilter::kFirstDate, filters);
     m_until = new CReportDateFilter(CReportDateFilter::kLastDate, filters);
-    const QList<QPair<QString, QWidget*>> controls{
-        {tr("Student:"), m_student}, {tr("Since:"), m_since}, {tr("Until:"), m_until}};
+    const QList<QPair<QString, QWidget*>> controls{{tr("Class:"), m_class},
+                                                   {tr("Student:"), m_student},
+                                                   {tr("Since:"), m_since},
+                                                   {tr("Until:"), m_until}};
     for (const auto& [label, control] : controls) {
         auto* text = new QLabel(label, filters);
         text->setBuddy(control);
         form->addWidget(text);
         form->addWidget(control);
+        if (control == m_class)
+            m_classLabel = text;
     }
     form->addStretch();
+    // Shown once there are two classes to choose from.
+    m_classLabel->hide();
+    m_class->hide();
+    connect(m_class, &QComboBox::currentIndexChanged, this, &CReportWindow::OnClassChosen);
     connect(m_student, &QComboBox::currentIndexChanged, this, &CReportWindow::ShowReport);
     connect(m_since, &QDateEdit::dateChanged, this, &CReportWindow::ShowReport);
     connect(m_until, &QDateEdit::dateChanged, this, &CReportWindow::ShowReport);
     return filters;
 }
 
+QWidget* CReportWindow::BuildPage(ETable table, QWidget* parent) {
+    QTableView* view = m_views.at(table);
+    QLabel* above = nullptr;
+    QWidget* below = nullptr;
+    auto* page = new QWidget(parent);
+    switch (table) {
+    case kNeedingHelp:
+        m_helpIntro = above = TextLabel(page);
+        break;
+    case kStudents: {
+        below = new QWidget(page);
+        auto* lessons = new QVBoxLayout(below);
+        lessons->setContentsMargins(0, 0, 0, 0);
+        m_lessonsTitle = TextLabel(below);
+        m_lessonsView = SortableView(m_lessons, kLessonsSort, below);
+        // Its last column a number: stretched, it would stand far from the others.
+        m_lessonsView->horizontalHeader()->setStretchLastSection(false);
+        lessons->addWidget(m_lessonsTitle);
+        lessons->addWidget(m_lessonsView);
+        break;
+    }
+    case kItems: {
+        above = TextLabel(page);
+        above->setText(CReportTexts::ItemsIntro());
+        m_whoChose = TextLabel(page);
+        m_whoChose->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_whoChose->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* scroll = new QScrollArea(page);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(m_whoChose);
+        below = scroll;
+        break;
+    }
+    case kLeftOut:
+        m_leftOutCount = above = new QLabel(page);
+        break;
+    default:
+        delete page;
+        return view;
+    }
+    auto* layout = new QVBoxLayout(page);
+    if (above)
+        layout->addWidget(above);
+    if (below) {
+        auto* splitter = new QSplitter(Qt::Vertical, page);
+        splitter->setChildrenCollapsible(false);
+        splitter->addWidget(view);
+        splitter->addWidget(below);
+        splitter->setStretchFactor(0, 2);
+        splitter->setStretchFactor(1, 1);
+        layout->addWidget(splitter);
+    } else {
+        layout->addWidget(view);
+    }
+    return page;
+}
+
 SReportFilter CReportWindow::Filter() const {
-    return SReportFilter{m_student->currentData().toString(), m_since->Filter(), m_until->Filter()};
+    return SReportFilter{m_student->currentData().toString(), m_since->Filter(), m_until->Filter(),
+                         m_class->currentData().toInt()};
 }
 
 void CReportWindow::OpenFiles(const QStringList& files) {
@@ -236,20 +355,67 @@ void CReportWindow::OnRead() {
     const QString wanted =
         m_student->count() > 0 ? m_student->currentData().toString() : m_strInitialStudent;
     const SClassReport all = BuildClassReport(m_merged, {});
-    {
-        const QSignalBlocker blocker(m_student);
-        m_student->clear();
-        m_student->addItem(tr("All students"), QString());
-        for (const SStudentReport& student : all.students)
-            m_student->addItem(CReportTexts::Student(student.name), student.name);
-        const int index = m_student->findData(wanted);
-        m_student->setCurrentIndex(index < 0 ? 0 : index);
+    FillClassFilter();
+    const int file = m_class->currentData().toInt();
+    if (file < 0) {
+        FillStudentFilter(all, wanted);
+    } else {
+        SReportFilter ofClass;
+        ofClass.file = file;
+        FillStudentFilter(BuildClassReport(m_merged, ofClass), wanted);
     }
     m_since->SetDataDates(all.overview.first, all.overview.last);
     m_until->SetDataDates(all.overview.first, all.overview.last);
     ShowReport();
     // In the status bar, not a box: a lesson's changes would stack one box after another.
     m_readError->setText(m_merged.error);
+}
+
+void CReportWindow::FillClassFilter() {
+    std::vector<bool> answered(std::size_t(m_merged.files.size()), false);
+    for (const SMergedAnswer& answer : m_merged.answers) {
+        if (answer.file < m_merged.files.size())
+            answered.at(std::size_t(answer.file)) = true;
+    }
+    QList<std::pair<QString, int>> classes;
+    for (int file = 0; file < m_merged.files.size(); ++file) {
+        if (answered.at(std::size_t(file)))
+            classes.append({ClassName(m_merged.files.at(file)), file});
+    }
+    // As the report orders the classes; the C locale's collator knows no numbers.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+    collator.setNumericMode(true);
+    std::sort(classes.begin(), classes.end(),
+              [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    const QSignalBlocker blocker(m_class);
+    const QVariant chosen = m_class->currentData();
+    while (m_class->count() > 1)
+        m_class->removeItem(1);
+    for (const auto& [name, file] : classes)
+        m_class->addItem(name, file);
+    const bool choice = classes.size() > 1;
+    const int index = m_class->findData(chosen);
+    m_class->setCurrentIndex(choice && index > 0 ? index : 0);
+    m_classLabel->setVisible(choice);
+    m_class->setVisible(choice);
+}
+
+void CReportWindow::FillStudentFilter(const SClassReport& ofClass, const QString& wanted) {
+    const QSignalBlocker blocker(m_student);
+    m_student->clear();
+    m_student->addItem(tr("All students"), QString());
+    for (const SStudentReport& student : ofClass.students)
+        m_student->addItem(CReportTexts::Student(student.name), student.name);
+    const int index = m_student->findData(wanted);
+    m_student->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void CReportWindow::OnClassChosen() {
+    // Only the class's students to choose from; one of another class is no longer chosen.
+    SReportFilter ofClass;
+    ofClass.file = m_class->currentData().toInt();
+    FillStudentFilter(BuildClassReport(m_merged, ofClass), m_student->currentData().toString());
+    ShowReport();
 }
 
 QString CReportWindow::ReadError() const {
@@ -260,21 +426,60 @@ void CReportWindow::ShowReport() {
     std::array<SViewState, kTableCount> states{};
     for (int t = 0; t < kTableCount; ++t)
         states.at(t) = StateOf(m_views.at(t));
-    m_report = BuildClassReport(m_merged, Filter());
+    m_report = BuildClassReport(m_merged, Filter(), m_help);
     CReportTables::FillOverview(m_models.at(kOverview), m_report);
+    CReportTables::FillNeedingHelp(m_models.at(kNeedingHelp), m_report, m_help);
     CReportTables::FillStudents(m_models.at(kStudents), m_report);
     CReportTables::FillGroups(m_models.at(kKinds), m_report.kinds, tr("Question kind"),
                               &CReportTexts::KindTitle);
     CReportTables::FillGroups(m_models.at(kMolecules), m_report.molecules, tr("Molecule"),
                               &CReportTexts::Molecule);
     CReportTables::FillHardest(m_models.at(kHardest), m_report);
+    CReportTables::FillItems(m_models.at(kItems), m_report);
     CReportTables::FillLeftOut(m_models.at(kLeftOut), m_report);
+    const QString helpIntro = CReportTexts::NeedingHelpIntro(m_help);
+    m_helpIntro->setText(m_report.needingHelp.isEmpty()
+                             ? helpIntro + u'\n' + CReportTexts::NoOneNeedsHelp()
+                             : helpIntro);
     m_leftOutCount->setText(CReportTexts::tr("Rows left out: %1").arg(m_report.leftOutCount));
     for (int t = 0; t < kTableCount; ++t) {
         Restore(m_views.at(t), states.at(t));
         m_views.at(t)->resizeColumnsToContents();
     }
+    ShowLessons();
+    ShowWhoChose();
     emit ReportShown();
+}
+
+void CReportWindow::ShowLessons() {
+    const QVariant key = CurrentKey(m_views.at(kStudents));
+    const auto student = std::find_if(
+        m_report.students.cbegin(), m_report.students.cend(),
+        [&key](const SStudentReport& s) { return key.isValid() && s.name == key.toString(); });
+    if (student == m_report.students.cend()) {
+        m_lessons.clear();
+        m_lessonsTitle->setText(tr("Choose a student to see their lessons."));
+        return;
+    }
+    CReportTables::FillLessons(m_lessons, *student);
+    m_lessonsTitle->setText(tr("Lessons of %1").arg(CReportTexts::Student(student->name)));
+    m_lessonsView->resizeColumnsToContents();
+}
+
+void CReportWindow::ShowWhoChose() {
+    const QVariant key = CurrentKey(m_views.at(kItems));
+    const auto item =
+        std::find_if(m_report.items.cbegin(), m_report.items.cend(), [&key](const SItemReport& i) {
+            return key.isValid() && i.trialName == key.toString();
+        });
+    if (item == m_report.items.cend()) {
+        m_whoChose->setText(tr("Choose a trial to see who chose each wrong answer."));
+        return;
+    }
+    const QString chose = CReportTables::WhoChose(*item);
+    m_whoChose->setText(CReportTexts::WhoChoseTitle() + QStringLiteral(" – ") +
+                        CReportTexts::TrialTitle(*item) + u'\n' +
+                        (chose.isEmpty() ? tr("No one chose a wrong answer.") : chose));
 }
 
 void CReportWindow::AskOpen() {
@@ -285,25 +490,39 @@ void CReportWindow::AskOpen() {
         OpenFiles(files);
 }
 
-void CReportWindow::AskExport(bool pdf) {
+void CReportWindow::AskExport(EExport format) {
+    const SExportFormat& chosen = kExportFormats[format];
     const QString path =
-        pdf ? QFileDialog::getSaveFileName(this, tr("Export as PDF"), QStringLiteral("report.pdf"),
-                                           tr("PDF files (*.pdf)"))
-            : QFileDialog::getSaveFileName(this, tr("Export as HTML"),
-                                           QStringLiteral("report.html"), tr("Web pages (*.html)"));
+        m_fnAskSavePath(tr(chosen.title), QString::fromLatin1(chosen.suggested), tr(chosen.filter));
     if (path.isEmpty())
         return;
-    const QString error = pdf ? ExportPdf(path) : ExportHtml(path);
-    if (!error.isEmpty())
+    if (const QString error = (this->*chosen.write)(path); !error.isEmpty())
         m_fnShowError(error);
 }
 
+QString CReportWindow::Export(const QString& path,
+                              const std::function<QString(const QString&)>& write) const {
+    // A gradebook is a .csv as the results are: a slip in the dialog must not write over them.
+    if (const QString clash = CReportWriters::OutputReadAlso({path}, m_files); !clash.isEmpty())
+        return clash;
+    return write(path);
+}
+
 QString CReportWindow::ExportPdf(const QString& path) const {
-    return CReportWriters::WritePdf(path, m_report, &ReportTrialPicture);
+    return Export(path, [this](const QString& to) {
+        return CReportWriters::WritePdf(to, m_report, &ReportTrialPicture);
+    });
 }
 
 QString CReportWindow::ExportHtml(const QString& path) const {
-    return CReportWriters::WriteHtml(path, m_report, &ReportTrialPicture);
+    return Export(path, [this](const QString& to) {
+        return CReportWriters::WriteHtml(to, m_report, &ReportTrialPicture);
+    });
+}
+
+QString CReportWindow::ExportGrades(const QString& path) const {
+    return Export(
+        path, [this](const QString& to) { return CReportWriters::WriteGradebook(to, m_report); });
 }
 
 void CReportWindow::dragEnterEvent(QDragEnterEvent* event) {

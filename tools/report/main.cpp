@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
         CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);
     if (command.Headless())
         return WriteReports(command, &ReportTrialPicture, err);
-    CReportWindow window(command.filter);
+    CReportWindow window(command.filter, command.help);
     window.show();
     if (!command.files.isEmpty())
         window.OpenFiles(command.files);
