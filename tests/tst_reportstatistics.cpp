@@ -2,6 +2,8 @@
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "report/StudentNames.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsSchema.h"
 #include "trials/TrialTable.h"
 
 #include <QtTest>
@@ -125,13 +127,23 @@ private slots:
     // copy of a file, whose answers all count already, is no class.
     void classesByFile() {
         const QList<SResultsRow> rows = ClassRows();
-        const auto content = [&rows](qsizetype from, qsizetype count) {
-            return SResultsContent{{}, rows.mid(from, count), {}, {}};
-        };
         CResultsMerge merge;
-        merge.Add(QStringLiteral("4b.csv"), content(0, 3));
-        merge.Add(QStringLiteral("10a.csv"), content(3, 20));
-        merge.Add(QStringLiteral("4b-copy.csv"), content(0, 3));
+        const auto add = [&](const char* file, QByteArray bytes) {
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            merge.Add(QString::fromLatin1(file), buffer);
+        };
+        const auto results = [&rows](qsizetype from, qsizetype count) {
+            QByteArray bytes = CsvLine(ResultsColumnNames());
+            for (const SResultsRow& row : rows.mid(from, count))
+                bytes += CsvLine(ResultsRowCells(row));
+            return bytes;
+        };
+        // A file that is not a results file, read first, names no class.
+        add("marks.csv", "name,score\r\nAnn,3\r\n");
+        add("4b.csv", results(0, 3));
+        add("10a.csv", results(3, 20));
+        add("4b-copy.csv", results(0, 3));
         const QList<SClassGroup> classes = BuildClassGroups(merge.Result(), {});
         QCOMPARE(classes.size(), 2);
         // Numbers within names in their order: 4b before 10a.

@@ -11,7 +11,16 @@ struct SClassGroup {
     SClassReport report;
 };
 
-// A report for each file with answers the filter takes, by name as the language sorts.
+// A results file with answers: a class.
+struct SClassFile {
+    QString name;  // ClassName of the file
+    int file = -1; // as the answers number it
+};
+
+// The files with answers, by name as the language sorts, numbers within names by their value.
+QList<SClassFile> ClassFiles(const SMergedResults& merged);
+
+// A report for each file with answers the filter takes, in the order of ClassFiles.
 QList<SClassGroup> BuildClassGroups(const SMergedResults& merged, const SReportFilter& filter,
                                     const SHelpOptions& help = {});
 

@@ -152,7 +152,7 @@ void CResultsMerge::MeetAgain(SMergedAnswer& other, const SMergedAnswer& answer)
         // is told.
         if (other.file == answer.file)
             m_merged.leftOut << SLeftOutLine{
-                m_fileNames.at(answer.file), answer.line,
+                m_merged.numberedFiles.at(answer.file), answer.line,
                 tr("answer %1 again, as on line %2")
                     .arg(QString::number(answer.answer), QString::number(other.line))};
         return;
@@ -161,9 +161,9 @@ void CResultsMerge::MeetAgain(SMergedAnswer& other, const SMergedAnswer& answer)
     const SMergedAnswer& left = replaces ? other : answer;
     const SMergedAnswer& kept = replaces ? answer : other;
     m_merged.leftOut << SLeftOutLine{
-        m_fileNames.at(left.file), left.line,
+        m_merged.numberedFiles.at(left.file), left.line,
         tr("answer %1 is also on %2, line %3, with other values; the one given first counts")
-            .arg(QString::number(left.answer), m_fileNames.at(kept.file),
+            .arg(QString::number(left.answer), m_merged.numberedFiles.at(kept.file),
                  QString::number(kept.line))};
     if (replaces)
         other = answer;
@@ -175,8 +175,8 @@ void CResultsMerge::Add(const QString& file, const SResultsContent& content) {
         return;
     }
     m_merged.files << file;
-    const int fileIndex = static_cast<int>(m_fileNames.size());
-    m_fileNames << file;
+    const int fileIndex = static_cast<int>(m_merged.numberedFiles.size());
+    m_merged.numberedFiles << file;
     for (qsizetype i = 0; i < content.rows.size(); ++i) {
         const SResultsRow& row = content.rows.at(i);
         const int kind = FindQuestionKind(row.question);
@@ -251,8 +251,8 @@ bool CResultsMerge::ReadRow(const CCsvStream& record, int& invalid) {
 }
 
 void CResultsMerge::Add(const QString& file, QIODevice& device) {
-    const int fileIndex = static_cast<int>(m_fileNames.size());
-    m_fileNames << file;
+    const int fileIndex = static_cast<int>(m_merged.numberedFiles.size());
+    m_merged.numberedFiles << file;
     CResultsRecords records(device);
     int invalid = 0;
     while (records.Next()) {

@@ -45,13 +45,14 @@ struct SMergedAnswer {
     qint8 kind = 0; // the question kind
     bool correct = false;
     qint64 time = 0; // when it was given, in msecs since 1970
-    int file = 0;    // where it was read: the file, as the merge numbers them, and its line
+    int file = 0;    // where it was read: the file, in numberedFiles, and its line
     int line = 0;
 };
 
 // The answers of several results files, each answer once.
 struct SMergedResults {
-    QStringList files;
+    QStringList files;         // the results files, as the report lists them
+    QStringList numberedFiles; // every file read, the foreign ones too, by SMergedAnswer::file
     QList<SMergedSession> sessions;
     QStringList students;
     QStringList texts; // trial names and answers
@@ -102,7 +103,6 @@ private:
     const QString& AnswersDisagree(int kind, int rightAnswer, int chosenAnswer, bool correct);
 
     SMergedResults m_merged;
-    QStringList m_fileNames; // every file read, the foreign ones too
     QHash<QString, int> m_sessions;
     QHash<QString, int> m_students;
     QHash<QString, int> m_texts;

@@ -9,7 +9,6 @@
 #include "report/ClassGroups.h"
 #include "report/FileNames.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -372,27 +370,13 @@ void CReportWindow::OnRead() {
 }
 
 void CReportWindow::FillClassFilter() {
-    std::vector<bool> answered(std::size_t(m_merged.files.size()), false);
-    for (const SMergedAnswer& answer : m_merged.answers) {
-        if (answer.file < m_merged.files.size())
-            answered.at(std::size_t(answer.file)) = true;
-    }
-    QList<std::pair<QString, int>> classes;
-    for (int file = 0; file < m_merged.files.size(); ++file) {
-        if (answered.at(std::size_t(file)))
-            classes.append({ClassName(m_merged.files.at(file)), file});
-    }
-    // As the report orders the classes; the C locale's collator knows no numbers.
-    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
-    collator.setNumericMode(true);
-    std::sort(classes.begin(), classes.end(),
-              [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    const QList<SClassFile> classes = ClassFiles(m_merged);
     const QSignalBlocker blocker(m_class);
     const QVariant chosen = m_class->currentData();
     while (m_class->count() > 1)
         m_class->removeItem(1);
-    for (const auto& [name, file] : classes)
-        m_class->addItem(name, file);
+    for (const SClassFile& file : classes)
+        m_class->addItem(file.name, file.file);
     const bool choice = classes.size() > 1;
     const int index = m_class->findData(chosen);
     m_class->setCurrentIndex(choice && index > 0 ? index : 0);
