@@ -20,7 +20,7 @@ struct SKept {
 };
 
 const SKept kKept[] = {
-    {"placeholders", QRegularExpression(QStringLiteral("%\\d"))},
+    {"placeholders", QRegularExpression(QStringLiteral("%[0-9n]"))},
     {"tabs", QRegularExpression(QStringLiteral("\\t"))},
     {"line feeds", QRegularExpression(QStringLiteral("\\n"))},
     {"mnemonics", QRegularExpression(QStringLiteral("&(?=\\S)"))},
@@ -293,11 +293,12 @@ private slots:
         QVERIFY(ReadTsFile(path, shipped));
         for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
             const QString source = Source(it.key());
-            for (const SKept& kept : kKept)
-                QVERIFY2(Matches(kept.pattern, source) ==
-                             Matches(kept.pattern, it.value().translation),
-                         qPrintable(QString::fromLatin1(kept.what) + QStringLiteral(": ") +
-                                    it.value().translation));
+            for (const QString& translation : it.value().Texts()) {
+                for (const SKept& kept : kKept)
+                    QVERIFY2(Matches(kept.pattern, source) == Matches(kept.pattern, translation),
+                             qPrintable(QString::fromLatin1(kept.what) + QStringLiteral(": ") +
+                                        translation));
+            }
         }
     }
 };

@@ -494,6 +494,38 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>%1 Did you mean: %2?</source>
         <translation>%1 Meinten Sie: %2?</translation>
     </message>
+    <message>
+        <source>Write each student&apos;s grades as a CSV file for a learning platform&apos;s gradebook, without a window.</source>
+        <translation>Die Noten jeder Schülerin und jedes Schülers als CSV-Datei für das Bewertungsbuch einer Lernplattform schreiben, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PROZENT</translation>
+    </message>
+    <message>
+        <source>A student whose accuracy is below this needs help (default 60).</source>
+        <translation>Wer unter dieser Genauigkeit liegt, braucht Hilfe (Vorgabe 60).</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>REIHENFOLGE</translation>
+    </message>
+    <message>
+        <source>The students in the PDF and the web page: by name (default) or by accuracy, the lowest first.</source>
+        <translation>Die Schülerinnen und Schüler in PDF und Webseite: nach Name (Vorgabe) oder nach Genauigkeit, die niedrigste zuerst.</translation>
+    </message>
+    <message>
+        <source>Group the report by class, a class for each results file, and compare the classes.</source>
+        <translation>Den Bericht nach Klassen gliedern, eine Klasse je Ergebnisdatei, und die Klassen vergleichen.</translation>
+    </message>
+    <message>
+        <source>Unknown order &apos;%1&apos;. --sort takes %2.</source>
+        <translation>Unbekannte Reihenfolge „%1“. --sort nimmt %2.</translation>
+    </message>
+    <message>
+        <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--below braucht ganze Prozent von 0 bis 100, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -520,6 +552,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>Reason</source>
         <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +745,153 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>Each student&apos;s accuracy over time:</source>
         <translation>Genauigkeit jeder Schülerin und jedes Schülers im Verlauf:</translation>
     </message>
+    <message>
+        <source>%1 right of %2 answers.</source>
+        <translation>%1 richtig von %2 Antworten.</translation>
+    </message>
+    <message>
+        <source>%1 Practise %2 most (%3).</source>
+        <translation>%1 Am meisten üben: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Last lesson</source>
+        <translation>Letzte Stunde</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>First to last lessons</source>
+        <translation>Erste zu letzten Stunden</translation>
+    </message>
+    <message>
+        <source>Weakest kind</source>
+        <translation>Schwächste Fragenart</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Need help</source>
+        <translation>Brauchen Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 — 1 lesson, %2</source>
+        <translation>%1 — 1 Stunde, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 lessons, last %3</source>
+        <translation>%1 — %2 Stunden, zuletzt %3</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Trial</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Lösungsquote</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Trennschärfe</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Gewählte Antworten</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
+        <translation>Schülerinnen und Schüler, deren Genauigkeit unter %1 % liegt oder von ihren ersten Unterrichtsstunden bis zu ihren letzten um %2 Punkte oder mehr gesunken ist (je ein Drittel ihrer Stunden, mindestens sechs Stunden), mit der Fragenart, in der sie am schwächsten sind.</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <translation>Unter %1 %</translation>
+    </message>
+    <message>
+        <source>Fell %1 points</source>
+        <translation>Um %1 Punkte gesunken</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
+        <translation>Jede beantwortete Aufgabe, die mit der niedrigsten Lösungsquote zuerst. Lösungsquote: der Anteil richtiger Antworten. Trennschärfe: wie gut die Aufgabe starke von schwachen Lernenden unterscheidet, die Korrelation zwischen einer richtigen Antwort und der Genauigkeit bei den übrigen Antworten, über alle, die die Aufgabe hatten (mindestens %1). Markiert: Lösungsquote unter %2 % (schwer) oder über %3 % (leicht), Trennschärfe unter %4 (prüfen).</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>needs a look</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Who needs help</source>
+        <translation>Wer Hilfe braucht</translation>
+    </message>
+    <message>
+        <source>Every trial</source>
+        <translation>Alle Aufgaben</translation>
+    </message>
+    <message>
+        <source>Who chose a wrong answer</source>
+        <translation>Wer eine falsche Antwort wählte</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Klassen</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Unterrichtsstunden</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>No student needs help by these measures.</source>
+        <translation>Nach diesen Maßstäben braucht niemand Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>CReportWindow</name>
@@ -796,6 +979,42 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Export &amp;grades...</source>
+        <translation>&amp;Noten exportieren...</translation>
+    </message>
+    <message>
+        <source>Export grades</source>
+        <translation>Noten exportieren</translation>
+    </message>
+    <message>
+        <source>Gradebook files (*.csv)</source>
+        <translation>Notendateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>Alle Klassen</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Choose a student to see their lessons.</source>
+        <translation>Wählen Sie eine Schülerin oder einen Schüler, um die Stunden zu sehen.</translation>
+    </message>
+    <message>
+        <source>Lessons of %1</source>
+        <translation>Stunden von %1</translation>
+    </message>
+    <message>
+        <source>Choose a trial to see who chose each wrong answer.</source>
+        <translation>Wählen Sie eine Aufgabe, um zu sehen, wer welche falsche Antwort wählte.</translation>
+    </message>
+    <message>
+        <source>No one chose a wrong answer.</source>
+        <translation>Niemand wählte eine falsche Antwort.</translation>
+    </message>
 </context>
 <context>
     <name>CReportWriters</name>
@@ -810,6 +1029,10 @@ Nicht geschriebene Antworten: %3.</translation>
     <message>
         <source>the PDF cannot be drawn</source>
         <translation>die PDF-Datei kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

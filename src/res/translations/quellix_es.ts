@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Resultados</translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -494,6 +494,38 @@ Respuestas no escritas: %3.</translation>
         <source>%1 Did you mean: %2?</source>
         <translation>%1 ¿Quería decir: %2?</translation>
     </message>
+    <message>
+        <source>Write each student&apos;s grades as a CSV file for a learning platform&apos;s gradebook, without a window.</source>
+        <translation>Escribir las notas de cada alumno como archivo CSV para el libro de calificaciones de una plataforma de aprendizaje, sin ventana.</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PORCENTAJE</translation>
+    </message>
+    <message>
+        <source>A student whose accuracy is below this needs help (default 60).</source>
+        <translation>Un alumno con una precisión por debajo de esta necesita ayuda (60 por omisión).</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>ORDEN</translation>
+    </message>
+    <message>
+        <source>The students in the PDF and the web page: by name (default) or by accuracy, the lowest first.</source>
+        <translation>Los alumnos en el PDF y la página web: por nombre (por omisión) o por precisión, la más baja primero.</translation>
+    </message>
+    <message>
+        <source>Group the report by class, a class for each results file, and compare the classes.</source>
+        <translation>Agrupar el informe por clase, una clase por archivo de resultados, y comparar las clases.</translation>
+    </message>
+    <message>
+        <source>Unknown order &apos;%1&apos;. --sort takes %2.</source>
+        <translation>Orden desconocido «%1». --sort admite %2.</translation>
+    </message>
+    <message>
+        <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--below necesita un porcentaje entero de 0 a 100, no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
@@ -520,6 +552,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>Reason</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +745,153 @@ Respuestas no escritas: %3.</translation>
         <source>Each student&apos;s accuracy over time:</source>
         <translation>La precisión de cada alumno a lo largo del tiempo:</translation>
     </message>
+    <message>
+        <source>%1 right of %2 answers.</source>
+        <translation>%1 de acierto en %2 respuestas.</translation>
+    </message>
+    <message>
+        <source>%1 Practise %2 most (%3).</source>
+        <translation>%1 Practica sobre todo: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Last lesson</source>
+        <translation>Última clase</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>First to last lessons</source>
+        <translation>De las primeras a las últimas clases</translation>
+    </message>
+    <message>
+        <source>Weakest kind</source>
+        <translation>Tipo más débil</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Need help</source>
+        <translation>Necesitan ayuda</translation>
+    </message>
+    <message>
+        <source>%1 — 1 lesson, %2</source>
+        <translation>%1 — 1 clase, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 lessons, last %3</source>
+        <translation>%1 — %2 clases, la última %3</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Trial</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Facilidad</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Discriminación</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Respuestas elegidas</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
+        <translation>Alumnos cuya precisión está por debajo del %1 %, o ha bajado %2 puntos o más de sus primeras clases a las últimas (un tercio de sus clases cada vez, seis clases como mínimo), con el tipo de pregunta en el que peor les va.</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <translation>Por debajo del %1 %</translation>
+    </message>
+    <message>
+        <source>Fell %1 points</source>
+        <translation>Bajó %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
+        <translation>Cada ejercicio respondido, primero el de menor índice de facilidad. Facilidad: la proporción de respuestas correctas. Discriminación: lo bien que el ejercicio separa a los alumnos fuertes de los débiles, la correlación entre acertarlo y la precisión del alumno en sus demás respuestas, entre los alumnos que lo vieron (%1 como mínimo). Marcados: facilidad por debajo del %2 % (difícil) o por encima del %3 % (fácil), discriminación por debajo de %4 (revisar).</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>needs a look</source>
+        <translation>revisar</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Who needs help</source>
+        <translation>Quién necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Every trial</source>
+        <translation>Todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>Who chose a wrong answer</source>
+        <translation>Quién eligió una respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>No student needs help by these measures.</source>
+        <translation>Según estos criterios, ningún alumno necesita ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>CReportWindow</name>
@@ -796,6 +979,42 @@ Respuestas no escritas: %3.</translation>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Export &amp;grades...</source>
+        <translation>Exportar &amp;notas...</translation>
+    </message>
+    <message>
+        <source>Export grades</source>
+        <translation>Exportar notas</translation>
+    </message>
+    <message>
+        <source>Gradebook files (*.csv)</source>
+        <translation>Archivos de calificaciones (*.csv)</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>Todas las clases</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Choose a student to see their lessons.</source>
+        <translation>Elija un alumno para ver sus clases.</translation>
+    </message>
+    <message>
+        <source>Lessons of %1</source>
+        <translation>Clases de %1</translation>
+    </message>
+    <message>
+        <source>Choose a trial to see who chose each wrong answer.</source>
+        <translation>Elija un ejercicio para ver quién eligió cada respuesta incorrecta.</translation>
+    </message>
+    <message>
+        <source>No one chose a wrong answer.</source>
+        <translation>Nadie eligió una respuesta incorrecta.</translation>
+    </message>
 </context>
 <context>
     <name>CReportWriters</name>
@@ -810,6 +1029,10 @@ Respuestas no escritas: %3.</translation>
     <message>
         <source>the PDF cannot be drawn</source>
         <translation>no se puede dibujar el PDF</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>no se puede escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1383,7 @@ Haga clic en el botón «Siguiente» para continuar.
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Resultados</translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>After every ten questions the program will stop and show you feedback. A window will display a summary of information about the last ten blocks of questions you answered. This information includes your percentage of correct answers and your average response time.

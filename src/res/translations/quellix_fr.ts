@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Bilan</translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -480,19 +480,51 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The PDF&apos;s paper: a4 or letter. By default the paper of LC_PAPER&apos;s locale.</source>
-        <translation>Le papier du PDF : a4 ou letter. Par défaut, le papier des paramètres régionaux de LC_PAPER.</translation>
+        <translation>Le papier du PDF&#xa0;: a4 ou letter. Par défaut, le papier des paramètres régionaux de LC_PAPER.</translation>
     </message>
     <message>
         <source>Unknown paper &apos;%1&apos;. The report prints on %2.</source>
-        <translation>Papier inconnu « %1 ». Le rapport s’imprime sur %2.</translation>
+        <translation>Papier inconnu «&#xa0;%1&#xa0;». Le rapport s’imprime sur %2.</translation>
     </message>
     <message>
         <source>No student is named &apos;%1&apos; in the files.</source>
-        <translation>Aucun élève ne s’appelle « %1 » dans les fichiers.</translation>
+        <translation>Aucun élève ne s’appelle «&#xa0;%1&#xa0;» dans les fichiers.</translation>
     </message>
     <message>
         <source>%1 Did you mean: %2?</source>
-        <translation>%1 Vouliez-vous dire : %2 ?</translation>
+        <translation>%1 Vouliez-vous dire&#xa0;: %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Write each student&apos;s grades as a CSV file for a learning platform&apos;s gradebook, without a window.</source>
+        <translation>Écrire les notes de chaque élève dans un fichier CSV pour le carnet de notes d’une plateforme d’apprentissage, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>POURCENTAGE</translation>
+    </message>
+    <message>
+        <source>A student whose accuracy is below this needs help (default 60).</source>
+        <translation>Un élève dont la précision est inférieure a besoin d’aide (60 par défaut).</translation>
+    </message>
+    <message>
+        <source>ORDER</source>
+        <translation>ORDRE</translation>
+    </message>
+    <message>
+        <source>The students in the PDF and the web page: by name (default) or by accuracy, the lowest first.</source>
+        <translation>Les élèves dans le PDF et la page web : par nom (par défaut) ou par précision, la plus basse d’abord.</translation>
+    </message>
+    <message>
+        <source>Group the report by class, a class for each results file, and compare the classes.</source>
+        <translation>Regrouper le rapport par classe, une classe par fichier de résultats, et comparer les classes.</translation>
+    </message>
+    <message>
+        <source>Unknown order &apos;%1&apos;. --sort takes %2.</source>
+        <translation>Ordre inconnu « %1 ». --sort accepte %2.</translation>
+    </message>
+    <message>
+        <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--below attend un pourcentage entier de 0 à 100, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -520,6 +552,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>Reason</source>
         <translation>Raison</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Réponse %1</translation>
     </message>
 </context>
 <context>
@@ -678,23 +714,23 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Each bar: a block of ten answers, %1</source>
-        <translation>Chaque barre : un bloc de dix réponses, %1</translation>
+        <translation>Chaque barre&#xa0;: un bloc de dix réponses, %1</translation>
     </message>
     <message>
         <source>Each bar: a lesson, %1</source>
-        <translation>Chaque barre : une leçon, %1</translation>
+        <translation>Chaque barre&#xa0;: une leçon, %1</translation>
     </message>
     <message>
         <source>Each bar: a week, %1</source>
-        <translation>Chaque barre : une semaine, %1</translation>
+        <translation>Chaque barre&#xa0;: une semaine, %1</translation>
     </message>
     <message>
         <source>Each bar: a month, %1</source>
-        <translation>Chaque barre : un mois, %1</translation>
+        <translation>Chaque barre&#xa0;: un mois, %1</translation>
     </message>
     <message>
         <source>Each bar: a year, %1</source>
-        <translation>Chaque barre : une année, %1</translation>
+        <translation>Chaque barre&#xa0;: une année, %1</translation>
     </message>
     <message>
         <source>Report for %1</source>
@@ -707,7 +743,154 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Each student&apos;s accuracy over time:</source>
-        <translation>La précision de chaque élève au fil du temps :</translation>
+        <translation>La précision de chaque élève au fil du temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 right of %2 answers.</source>
+        <translation>%1 de bonnes réponses sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 Practise %2 most (%3).</source>
+        <translation>%1 À travailler surtout : %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Last lesson</source>
+        <translation>Dernière leçon</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>First to last lessons</source>
+        <translation>Des premières aux dernières leçons</translation>
+    </message>
+    <message>
+        <source>Weakest kind</source>
+        <translation>Type le plus faible</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>Need help</source>
+        <translation>Ont besoin d’aide</translation>
+    </message>
+    <message>
+        <source>%1 — 1 lesson, %2</source>
+        <translation>%1 — 1 leçon, %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 lessons, last %3</source>
+        <translation>%1 — %2 leçons, la dernière le %3</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Trial</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Facilité</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Discrimination</translation>
+    </message>
+    <message>
+        <source>Answers chosen</source>
+        <translation>Réponses choisies</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Signalements</translation>
+    </message>
+    <message>
+        <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
+        <translation>Les élèves dont la précision est inférieure à %1 %, ou a baissé de %2 points ou plus de leurs premières leçons aux dernières (un tiers de leurs leçons chaque fois, six leçons au moins), avec le type de question où ils réussissent le moins.</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <translation>Sous %1 %</translation>
+    </message>
+    <message>
+        <source>Fell %1 points</source>
+        <translation>Baisse de %1 points</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
+        <translation>Chaque exercice auquel les élèves ont répondu, l’indice de facilité le plus bas d’abord. Facilité : la part de bonnes réponses. Discrimination : la façon dont l’exercice distingue les élèves forts des faibles, la corrélation entre le réussir et la précision de l’élève sur ses autres réponses, parmi les élèves qui l’ont eu (%1 au moins). Signalés : facilité inférieure à %2 % (difficile) ou supérieure à %3 % (facile), discrimination inférieure à %4 (à revoir).</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>needs a look</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Who needs help</source>
+        <translation>Qui a besoin d’aide</translation>
+    </message>
+    <message>
+        <source>Every trial</source>
+        <translation>Tous les exercices</translation>
+    </message>
+    <message>
+        <source>Who chose a wrong answer</source>
+        <translation>Qui a choisi une mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>No student needs help by these measures.</source>
+        <translation>Selon ces critères, aucun élève n’a besoin d’aide.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +979,42 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Export &amp;grades...</source>
+        <translation>Exporter les &amp;notes...</translation>
+    </message>
+    <message>
+        <source>Export grades</source>
+        <translation>Exporter les notes</translation>
+    </message>
+    <message>
+        <source>Gradebook files (*.csv)</source>
+        <translation>Fichiers de notes (*.csv)</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>Toutes les classes</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message>
+        <source>Choose a student to see their lessons.</source>
+        <translation>Choisissez un élève pour voir ses leçons.</translation>
+    </message>
+    <message>
+        <source>Lessons of %1</source>
+        <translation>Leçons de %1</translation>
+    </message>
+    <message>
+        <source>Choose a trial to see who chose each wrong answer.</source>
+        <translation>Choisissez un exercice pour voir qui a choisi chaque mauvaise réponse.</translation>
+    </message>
+    <message>
+        <source>No one chose a wrong answer.</source>
+        <translation>Personne n’a choisi de mauvaise réponse.</translation>
+    </message>
 </context>
 <context>
     <name>CReportWriters</name>
@@ -810,6 +1029,10 @@ Réponses non écrites&#xa0;: %3.</translation>
     <message>
         <source>the PDF cannot be drawn</source>
         <translation>le PDF ne peut pas être dessiné</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1383,7 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Bilan</translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>After every ten questions the program will stop and show you feedback. A window will display a summary of information about the last ten blocks of questions you answered. This information includes your percentage of correct answers and your average response time.
