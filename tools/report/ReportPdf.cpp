@@ -62,8 +62,9 @@ SPdfTable StudentsTable(const SClassReport& report, EStudentOrder order) {
                      {CReportTexts::tr("Median time"), true}};
     for (const SNamedAccuracy& kind : report.kinds)
         table.columns << SPdfColumn{T::KindTitle(kind.name), true};
-    table.columns << SPdfColumn{CReportTexts::tr("First to last block"), true}
-                  << SPdfColumn{CReportTexts::tr("Last lesson"), true};
+    // No column for the last lesson: on paper it would squeeze the names onto two lines, and
+    // each student's chart gives the dates of their first and last lesson.
+    table.columns << SPdfColumn{CReportTexts::tr("First to last block"), true};
     table.rows.reserve(report.students.size());
     for (const SStudentReport* student : StudentsInOrder(report.students, order)) {
         QStringList row{T::Student(student->name), QLocale().toString(student->total.answers),
@@ -71,7 +72,7 @@ SPdfTable StudentsTable(const SClassReport& report, EStudentOrder order) {
                         T::Seconds(student->total.medianSeconds)};
         for (const SNamedAccuracy& kind : report.kinds)
             row << T::KindPercent(*student, kind.name);
-        row << T::BlockChange(*student) << T::LastLesson(*student);
+        row << T::BlockChange(*student);
         table.rows << row;
     }
     return table;
