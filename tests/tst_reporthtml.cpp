@@ -207,8 +207,11 @@ QList<QStringList> TableRows(const QString& html, int index = 0) {
     if (index + 1 >= tables.size())
         return rows;
     const QString table = tables.at(index + 1).section(QStringLiteral("</table>"), 0, 0);
-    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"));
-    static const QRegularExpression cellPattern(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    // With or without the end tags, which HTML lets a cell and a row leave out.
+    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)(?=</tr>|<tr>|$)"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern(QStringLiteral("<td[^>]*>(.*?)(?=</td>|<td|$)"),
+                                                QRegularExpression::DotMatchesEverythingOption);
     for (const QRegularExpressionMatch& row : rowPattern.globalMatch(table)) {
         QStringList cells;
         for (const QRegularExpressionMatch& cell : cellPattern.globalMatch(row.captured(1)))

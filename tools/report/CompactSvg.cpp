@@ -25,7 +25,10 @@ public:
     const QString& Body() const { return m_body; }
 
     bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
+    bool end() override {
+        EndPath();
+        return true;
+    }
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& state) override {
@@ -41,6 +44,7 @@ public:
     }
 
     void drawRects(const QRectF* rects, int count) override {
+        EndPath();
         for (int i = 0; i < count; ++i) {
             const QRectF r = m_transform.mapRect(rects[i]);
             m_body += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"%5/>\n")
@@ -49,34 +53,64 @@ public:
         }
     }
 
+    // Lines drawn one after the other with one pen are one path: a chart's frames are most of
+    // its shapes.
     void drawLines(const QLineF* lines, int count) override {
+        const QString stroke = Stroke();
+        if (stroke != m_pathStroke)
+            EndPath();
+        m_pathStroke = stroke;
         for (int i = 0; i < count; ++i) {
             const QLineF line = m_transform.map(lines[i]);
-            m_body += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"%5/>\n")
-                          .arg(Number(line.x1()), Number(line.y1()), Number(line.x2()),
-                               Number(line.y2()), Stroke());
+            const QString x1 = Number(line.x1());
+            const QString y1 = Number(line.y1());
+            const QString x2 = Number(line.x2());
+            const QString y2 = Number(line.y2());
+            m_path += u'M' + x1 + u' ' + y1;
+            if (y1 == y2)
+                m_path += u'H' + x2;
+            else if (x1 == x2)
+                m_path += u'V' + y2;
+            else
+                m_path += u'L' + x2 + u' ' + y2;
         }
     }
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        EndPath();
         const QPointF p = m_transform.map(at);
         const double pixels = m_font.pixelSize() > 0 ? m_font.pixelSize() : m_font.pointSizeF();
-        m_body +=
-            QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\"%4 fill=\"%5\">%6</text>\n")
-                .arg(Number(p.x()), Number(p.y()), Number(pixels * m_transform.m22()),
-                     m_font.bold() ? QStringLiteral(" font-weight=\"bold\"") : QString(),
-                     Colour(m_pen.color()), item.text().toHtmlEscaped());
+        m_body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\"%4%5>%6</text>\n")
+                      .arg(Number(p.x()), Number(p.y()), Number(pixels * m_transform.m22()),
+                           m_font.bold() ? QStringLiteral(" font-weight=\"bold\"") : QString(),
+                           // Black is a text's fill unless told otherwise.
+                           m_pen.color() == Qt::black
+                               ? QString()
+                               : QStringLiteral(" fill=\"%1\"").arg(Colour(m_pen.color())),
+                           item.text().toHtmlEscaped());
     }
 
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
 private:
+    void EndPath() {
+        if (m_path.isEmpty())
+            return;
+        // Its lines enclose no area: the path needs no fill="none".
+        m_body += QStringLiteral("<path d=\"%1\"%2/>\n").arg(m_path, m_pathStroke);
+        m_path.clear();
+    }
+
     QString Stroke() const {
         if (m_pen.style() == Qt::NoPen)
             return QStringLiteral(" stroke=\"none\"");
-        return QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
-            .arg(Colour(m_pen.color()), Number(m_pen.widthF() * m_transform.m11()));
+        const QString width = Number(m_pen.widthF() * m_transform.m11());
+        // A width of 1 is a stroke's own.
+        return QStringLiteral(" stroke=\"%1\"%2")
+            .arg(Colour(m_pen.color()), width == QLatin1String("1")
+                                            ? QString()
+                                            : QStringLiteral(" stroke-width=\"%1\"").arg(width));
     }
 
     QString Paint() const {
@@ -87,6 +121,8 @@ private:
     }
 
     QString m_body;
+    QString m_path; // the lines drawn since the last other shape, all with m_pathStroke
+    QString m_pathStroke;
     QPen m_pen;
     QBrush m_brush;
     QFont m_font;

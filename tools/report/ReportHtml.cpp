@@ -234,7 +234,8 @@ QString LessonsSummary(const SStudentReport& student) {
 }
 
 // Each student's lessons folded under one line: a school's year holds tens of thousands, so their
-// cells go without a class each and the table's style aligns them.
+// cells go without a class each, the table's style aligning them, and without the end tags HTML
+// lets a cell and a row leave out; a line break would be the last cell's text.
 void Lessons(QTextStream& out, const SClassReport& report, EStudentOrder order) {
     Section(out, T::LessonsTitle(), true);
     const QString header =
@@ -250,10 +251,10 @@ void Lessons(QTextStream& out, const SClassReport& report, EStudentOrder order) 
             continue;
         out << "<details><summary>" << Esc(LessonsSummary(*student)) << "</summary>\n" << header;
         for (const SStudentLesson& lesson : student->lessons)
-            out << "<tr><td>" << Esc(T::Date(lesson.date)) << "</td><td>"
-                << Esc(locale.toString(lesson.answers)) << "</td><td>"
-                << Esc(T::Percent(WholePercent(lesson.correct, lesson.answers))) << "</td><td>"
-                << Esc(T::Seconds(lesson.medianSeconds)) << "</td></tr>\n";
+            out << "<tr><td>" << Esc(T::Date(lesson.date)) << "<td>"
+                << Esc(locale.toString(lesson.answers)) << "<td>"
+                << Esc(T::Percent(WholePercent(lesson.correct, lesson.answers))) << "<td>"
+                << Esc(T::Seconds(lesson.medianSeconds));
         out << "</table></details>\n";
     }
 }
