@@ -492,15 +492,23 @@ QString CReportWindow::Export(const QString& path,
     return write(path);
 }
 
+SReportLayout CReportWindow::Layout() const {
+    SReportLayout layout;
+    layout.help = m_help;
+    return layout;
+}
+
 QString CReportWindow::ExportPdf(const QString& path) const {
     return Export(path, [this](const QString& to) {
-        return CReportWriters::WritePdf(to, m_report, &ReportTrialPicture);
+        return CReportWriters::WritePdf(to, m_report, &ReportTrialPicture,
+                                        DefaultPaper(QProcessEnvironment::systemEnvironment()),
+                                        Layout());
     });
 }
 
 QString CReportWindow::ExportHtml(const QString& path) const {
     return Export(path, [this](const QString& to) {
-        return CReportWriters::WriteHtml(to, m_report, &ReportTrialPicture);
+        return CReportWriters::WriteHtml(to, m_report, &ReportTrialPicture, Layout());
     });
 }
 

@@ -81,6 +81,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The thresholds that made the list of who needs help, for an export to state.
+    SReportLayout Layout() const;
     enum EExport { kPdf, kHtml, kGrades };
 
     void BuildMenus();
