@@ -16,9 +16,6 @@ namespace {
 using T = CReportTexts;
 
 constexpr int kPicturePixels = 240;
-// Names listed under each wrong answer, the rest counted: in a school's year hundreds can choose
-// one, and the page must stay one to send and open.
-constexpr qsizetype kWhoChoseNames = 40;
 
 // Every picture and table keeps within the text's width, so that no window scrolls sideways: the
 // headings of number columns wrap, so that a row of kinds and dates fits a narrow window.

@@ -11,6 +11,10 @@
 
 enum class EStudentOrder { kByName, kByAccuracy };
 
+// Names the PDF and the page list under each wrong answer, the rest counted: a class's are about
+// all, and a school year's, where hundreds choose one, stay a few pages; the window lists all.
+constexpr qsizetype kWhoChoseNames = 12;
+
 // How the outputs lay the report out beside what it holds.
 struct SReportLayout {
     EStudentOrder order = EStudentOrder::kByName;

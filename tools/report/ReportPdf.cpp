@@ -211,17 +211,13 @@ void KindsAndMolecules(CPdfPages& pages, const SClassReport& report) {
     }
 }
 
-// Who chose a wrong answer: names up to this many an answer, so that a year's report stays a
-// report; the window lists them all.
-constexpr qsizetype kWhoChoseNames = 40;
-
 // Every trial as a row, the lowest facility first, then who chose each wrong answer.
 void Items(CPdfPages& pages, const SClassReport& report) {
     const QFont font = PdfFont(kBodyPoints);
     Section(pages, T::ItemsTitle(), 3 * QFontMetricsF(font).lineSpacing());
     DrawParagraph(pages, T::ItemsIntro(), font);
     pages.Skip(kSpace / 2);
-    SPdfTable table{{{CReportTexts::tr("Trial"), false, true},
+    SPdfTable table{{{CReportTexts::tr("Trial")},
                      {CReportTexts::tr("Answers"), true},
                      {CReportTexts::tr("Facility"), true},
                      {CReportTexts::tr("Median time"), true},
@@ -230,9 +226,13 @@ void Items(CPdfPages& pages, const SClassReport& report) {
                      {CReportTexts::tr("Flags")}},
                     {}};
     for (const SItemReport& item : report.items) {
+        // Two answers a line, each pair kept whole: two lines a trial, not four.
         QStringList chosen;
-        for (const SItemAnswer& answer : item.answers)
-            chosen << T::ItemAnswer(answer);
+        for (std::size_t i = 0; i < item.answers.size(); i += 2) {
+            QString pair = T::ItemAnswer(item.answers[i]) + QStringLiteral(" · ") +
+                           T::ItemAnswer(item.answers[i + 1]);
+            chosen << pair.replace(u' ', QChar::Nbsp);
+        }
         table.rows << QStringList{T::TrialTitle(item),
                                   QLocale().toString(item.facility.answers),
                                   T::Percent(item.facility.Percent()),
