@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -109,6 +110,27 @@ private slots:
                 (scene.m_listLabels[i]->m_pos - atoms[i].atom->m_pos).Length();
             QVERIFY(std::abs(labelDistance - scene.m_dRadiusH - atoms[i].atom->m_dRadius) <
                     kTolerance);
+        }
+        // Each label in the picture's plane through its atom, clear of the atom's bonds as they
+        // are seen: with n bonds, some gap between them is 360°/n wide.
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            const CPos label = scene.m_listLabels[i]->m_pos - atoms[i].atom->m_pos;
+            QVERIFY(std::abs(label.z) < kTolerance);
+            std::vector<CPos> seen;
+            for (const SModelBond& bond : facts.geometry.bonds) {
+                if (bond.from != int(i) && bond.to != int(i))
+                    continue;
+                const int other = bond.from == int(i) ? bond.to : bond.from;
+                const CPos b = atoms[other].atom->m_pos - atoms[i].atom->m_pos;
+                if (std::hypot(b.x, b.y) > 0.1 * b.Length())
+                    seen.push_back(CPos::XYZ(b.x, b.y, 0.0));
+            }
+            for (const CPos& b : seen) {
+                const double cosine = Dot(b, label) / (b.Length() * label.Length());
+                const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / kPi;
+                QVERIFY2(degrees >= 180.0 / seen.size() - kTolerance,
+                         qPrintable(QString::number(degrees)));
+            }
         }
         for (const auto& other : scene.m_listOtherAtoms)
             QVERIFY(ElementOfAtomicNumber(other->m_nAtomicNumber) < 0);

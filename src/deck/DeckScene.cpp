@@ -7,6 +7,7 @@
 #include "trials/SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -100,12 +101,28 @@ CPos DoubleBondShift(const SPlacedModel& model, int a, int b) {
     return AcrossThePicture(along);
 }
 
-// The label sits off the atom on the side away from its bonds, or in front of it.
+// The label sits in the picture's plane, in the widest gap between the atom's bonds as they are
+// seen; bonds that point at the viewer leave no gap.
 CPos LabelDirection(const SPlacedModel& model, int atom) {
-    CPos lean;
-    for (const int neighbour : model.neighbours[atom])
-        lean += Unit(model.positions[neighbour] - model.positions[atom]);
-    return lean.Length() > kOffLine ? -1.0 * Unit(lean) : CPos::XYZ(0, 0, 1);
+    std::vector<double> angles;
+    for (const int neighbour : model.neighbours[atom]) {
+        const CPos bond = model.positions[neighbour] - model.positions[atom];
+        if (std::hypot(bond.x, bond.y) > kOffLine * bond.Length())
+            angles.push_back(std::atan2(bond.y, bond.x));
+    }
+    if (angles.empty())
+        return CPos::XYZ(0, 1, 0);
+    std::sort(angles.begin(), angles.end());
+    double widest = angles.front() + 2.0 * kPi - angles.back();
+    double middle = angles.back() + widest / 2.0;
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        const double gap = angles[i] - angles[i - 1];
+        if (gap > widest) {
+            widest = gap;
+            middle = angles[i - 1] + gap / 2.0;
+        }
+    }
+    return CPos::XYZ(std::cos(middle), std::sin(middle), 0.0);
 }
 
 QString Check(const SDeckRow& row, const SMoleculeGeometry& geometry) {
