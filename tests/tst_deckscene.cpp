@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numeric>
 #include <vector>
 
 Q_DECLARE_METATYPE(SMoleculeGeometry)
