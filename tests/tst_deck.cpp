@@ -7,7 +7,14 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace {
+
+// How many of each: atoms by atomic number, bonds by order.
+using Counts = QMap<int, int>;
 
 const QByteArray kHeader = "name,structure,question,atoms,answer\n";
 
@@ -23,6 +30,8 @@ class TestDeck : public QObject {
 private slots:
     void workedOut_data();
     void workedOut();
+    void geometry_data();
+    void geometry();
     void badRows_data();
     void badRows();
     void badFile_data();
@@ -164,6 +173,75 @@ void TestDeck::workedOut() {
 }
 
 // Each bad row is named by its line and says what is wrong; the good row beside it stays.
+// Each row: the deck's fields, the atomic numbers of the row's atoms, every atom's atomic number
+// counted, and the bonds counted by order. Aromatic rings come as Kekulé forms.
+void TestDeck::geometry_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QList<int>>("asked");
+    QTest::addColumn<Counts>("elements");
+    QTest::addColumn<Counts>("orders");
+    QTest::newRow("carbon dioxide")
+        << QByteArray("Carbon dioxide,[O:1]=[C:2]=[O:3],angle,1 2 3,") << QList<int>{8, 6, 8}
+        << Counts{{6, 1}, {8, 2}} << Counts{{2, 2}};
+    QTest::newRow("hydrogens added to formaldehyde")
+        << QByteArray("Formaldehyde,[CH2:1]=O,hybridization,1,") << QList<int>{6}
+        << Counts{{1, 2}, {6, 1}, {8, 1}} << Counts{{1, 2}, {2, 1}};
+    QTest::newRow("hydrogen cyanide")
+        << QByteArray("Hydrogen cyanide,[H:1][C:2]#[N:3],angle,1 2 3,") << QList<int>{1, 6, 7}
+        << Counts{{1, 1}, {6, 1}, {7, 1}} << Counts{{1, 1}, {3, 1}};
+    QTest::newRow("benzene as a Kekulé form")
+        << QByteArray("Benzene,c1cc[cH:1]cc1,hybridization,1,") << QList<int>{6}
+        << Counts{{1, 6}, {6, 6}} << Counts{{1, 9}, {2, 3}};
+    QTest::newRow("aniline from a MOL file, by position")
+        << QByteArray("Aniline N,aniline.mol,hybridization,7,") << QList<int>{7}
+        << Counts{{1, 7}, {6, 6}, {7, 1}} << Counts{{1, 11}, {2, 3}};
+    QTest::newRow("sulfur and chlorine")
+        << QByteArray("Chloro(methylthio)methane,CS[CH2:1]Cl,hybridization,1,") << QList<int>{6}
+        << Counts{{1, 5}, {6, 2}, {16, 1}, {17, 1}} << Counts{{1, 8}};
+}
+
+void TestDeck::geometry() {
+    QFETCH(QByteArray, row);
+    QFETCH(QList<int>, asked);
+    QFETCH(Counts, elements);
+    QFETCH(Counts, orders);
+    const SDeckFile deck = Deck(row);
+    QCOMPARE(deck.errors.size(), 0);
+    const SMoleculeFacts facts = ModelMolecule(deck.rows.first());
+    QCOMPARE(facts.error, QString());
+    const SMoleculeGeometry& geometry = facts.geometry;
+    Counts counted;
+    for (const SModelAtom& atom : geometry.atoms)
+        ++counted[atom.atomicNumber];
+    QCOMPARE(counted, elements);
+    QCOMPARE(geometry.asked.size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i)
+        QCOMPARE(geometry.atoms.at(geometry.asked.at(i)).atomicNumber, asked.at(i));
+    Counts bondOrders;
+    for (const SModelBond& bond : geometry.bonds)
+        ++bondOrders[bond.order];
+    QCOMPARE(bondOrders, orders);
+    // The optimised positions: every bond as long as such bonds are, 0.9 to 2 ångström.
+    for (const SModelBond& bond : geometry.bonds) {
+        const SModelAtom& a = geometry.atoms.at(bond.from);
+        const SModelAtom& b = geometry.atoms.at(bond.to);
+        const double length = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+        QVERIFY2(length > 0.9 && length < 2.0, qPrintable(QString::number(length)));
+    }
+    // The angle the facts give is the one between the model's positions.
+    if (asked.size() == 3) {
+        const SModelAtom& end1 = geometry.atoms.at(geometry.asked.at(0));
+        const SModelAtom& vertex = geometry.atoms.at(geometry.asked.at(1));
+        const SModelAtom& end2 = geometry.atoms.at(geometry.asked.at(2));
+        const std::array<double, 3> u{end1.x - vertex.x, end1.y - vertex.y, end1.z - vertex.z};
+        const std::array<double, 3> w{end2.x - vertex.x, end2.y - vertex.y, end2.z - vertex.z};
+        const double cosine = (u[0] * w[0] + u[1] * w[1] + u[2] * w[2]) /
+                              (std::hypot(u[0], u[1], u[2]) * std::hypot(w[0], w[1], w[2]));
+        const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / M_PI;
+        QVERIFY(std::abs(degrees - facts.angle) < 0.01);
+    }
+}
+
 void TestDeck::badRows_data() {
     QTest::addColumn<QByteArray>("row");
     QTest::addColumn<QString>("reason");

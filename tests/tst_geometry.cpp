@@ -164,16 +164,26 @@ private slots:
         QTest::addColumn<double>("turnY");
         QTest::addColumn<double>("moveZ");
         QTest::addColumn<bool>("clear");
+        QTest::addColumn<bool>("otherElement"); // in the list of the elements beyond the five
         const CPos origin;
-        QTest::newRow("far in front") << origin << 1.0 << 1.0 << 0.0 << -10.0 << true;
-        QTest::newRow("just clear of the plane") << origin << 1.0 << 1.0 << 0.0 << -1.2 << true;
-        QTest::newRow("reaching past the plane") << origin << 1.0 << 1.0 << 0.0 << -1.05 << false;
-        QTest::newRow("around the eye") << origin << 1.0 << 1.0 << 0.0 << -0.5 << false;
-        QTest::newRow("behind the eye") << origin << 1.0 << 1.0 << 0.0 << 5.0 << false;
-        QTest::newRow("scale doubles the radius") << origin << 1.0 << 2.0 << 0.0 << -2.05 << false;
+        QTest::newRow("far in front") << origin << 1.0 << 1.0 << 0.0 << -10.0 << true << false;
+        QTest::newRow("just clear of the plane")
+            << origin << 1.0 << 1.0 << 0.0 << -1.2 << true << false;
+        QTest::newRow("reaching past the plane")
+            << origin << 1.0 << 1.0 << 0.0 << -1.05 << false << false;
+        QTest::newRow("around the eye") << origin << 1.0 << 1.0 << 0.0 << -0.5 << false << false;
+        QTest::newRow("behind the eye") << origin << 1.0 << 1.0 << 0.0 << 5.0 << false << false;
+        QTest::newRow("scale doubles the radius")
+            << origin << 1.0 << 2.0 << 0.0 << -2.05 << false << false;
         const CPos aside = CPos::XYZ(9.5, 0.0, 0.0);
-        QTest::newRow("turned towards the eye") << aside << 1.0 << 1.0 << -90.0 << -10.0 << false;
-        QTest::newRow("turned away from the eye") << aside << 1.0 << 1.0 << 90.0 << -10.0 << true;
+        QTest::newRow("turned towards the eye")
+            << aside << 1.0 << 1.0 << -90.0 << -10.0 << false << false;
+        QTest::newRow("turned away from the eye")
+            << aside << 1.0 << 1.0 << 90.0 << -10.0 << true << false;
+        QTest::newRow("another element far in front")
+            << origin << 1.0 << 1.0 << 0.0 << -10.0 << true << true;
+        QTest::newRow("another element reaching past the plane")
+            << origin << 1.0 << 1.0 << 0.0 << -1.05 << false << true;
     }
     void atomsClearOfNearPlane() {
         QFETCH(CPos, pos);
@@ -182,6 +192,7 @@ private slots:
         QFETCH(double, turnY);
         QFETCH(double, moveZ);
         QFETCH(bool, clear);
+        QFETCH(bool, otherElement);
         constexpr double kNearPlane = 0.1;
         const float c = float(std::cos(qDegreesToRadians(turnY)));
         const float s = float(std::sin(qDegreesToRadians(turnY)));
@@ -192,7 +203,12 @@ private slots:
         modelview[5] = modelview[15] = 1.0f;
         modelview[14] = float(moveZ);
         CMolecule molecule;
-        molecule.ElementList(1).push_back(std::make_unique<CAtom>(pos, radius));
+        // A carbon clear of the plane in every row: the atom of the row decides.
+        molecule.ElementList(1).push_back(std::make_unique<CAtom>(CPos::XYZ(0, 0, -5), 1.0));
+        if (otherElement)
+            molecule.m_listOtherAtoms.push_back(std::make_unique<CElementAtom>(pos, radius, 16));
+        else
+            molecule.ElementList(1).push_back(std::make_unique<CAtom>(pos, radius));
         QCOMPARE(AtomsClearOfNearPlane(molecule, modelview, scale, kNearPlane), clear);
     }
 

@@ -1,3 +1,6 @@
+#include "scene/Element.h"
+#include "scene/ElementTable.h"
+#include "scene/Material.h"
 #include "scene/Molecule.h"
 
 #include <QtTest>
@@ -15,6 +18,7 @@ void FillEveryList(CMolecule& m) {
     AddAtom(m.m_listN, 3, 0, 0, 2.0);
     AddAtom(m.m_listO, 4, 0, 0, 2.0);
     AddAtom(m.m_listBr, 5, 0, 0, 2.5);
+    m.m_listOtherAtoms.push_back(std::make_unique<CElementAtom>(CPos::XYZ(6, 0, 0), 2.25, 16));
     AddAtom(m.m_listHighlightAtoms, 2, 0, 0, 2.0);
     m.m_listLabels.push_back(std::make_unique<CLabel>(CPos(), QStringLiteral("H")));
     m.m_listRods.push_back(std::make_unique<CRod>(CPos(), CPos::XYZ(1, 0, 0)));
@@ -48,6 +52,7 @@ private slots:
         m.Empty();
         for (int e = 0; e < CMolecule::kElementCount; ++e)
             QVERIFY(m.ElementList(e).empty());
+        QVERIFY(m.m_listOtherAtoms.empty());
         QVERIFY(m.m_listHighlightAtoms.empty());
         QVERIFY(m.m_listLabels.empty());
         QVERIFY(m.m_listRods.empty());
@@ -117,6 +122,91 @@ private slots:
         QCOMPARE(m.m_listRods[0]->m_posTo.x, 5.0);
         QCOMPARE(m.m_listHighlightRods[0]->m_posTo.y, 1.0);
         QCOMPARE(far->m_dRadius, 2.0);
+    }
+
+    // A scene of a teacher's molecule may hold atoms of other elements: they count as atoms.
+    void otherElementsDecideTheBoxAndScale() {
+        CMolecule m;
+        AddAtom(m.m_listC, 1, 0, 0, 2.0);
+        m.m_listOtherAtoms.push_back(std::make_unique<CElementAtom>(CPos::XYZ(-3, 0, 0), 2.25, 17));
+        m.Center();
+        QCOMPARE(m.m_listC[0]->m_pos.x, 2.0);
+        QCOMPARE(m.m_listOtherAtoms[0]->m_pos.x, -2.0);
+        m.Normalize();
+        QCOMPARE(m.m_dScale, 0.25);
+        QCOMPARE(m.m_listOtherAtoms[0]->m_pos.x, -0.5);
+        QCOMPARE(m.m_listOtherAtoms[0]->m_nAtomicNumber, 17);
+    }
+
+    // The five elements of the built-in trials look in the element table as they always have.
+    void builtInElementsKeepTheirLooks_data() {
+        QTest::addColumn<int>("element");
+        for (int e = 0; e < CMolecule::kElementCount; ++e)
+            QTest::newRow(ElementSymbol(e)) << e;
+    }
+    void builtInElementsKeepTheirLooks() {
+        QFETCH(int, element);
+        CMolecule m;
+        ResetSceneDefaults(m);
+        const int number = AtomicNumber(element);
+        QCOMPARE(ElementOfAtomicNumber(number), element);
+        const SElementStyle* style = FindElementStyle(number);
+        QVERIFY(style);
+        QCOMPARE(QLatin1String(style->symbol), QLatin1String(ElementSymbol(element)));
+        QCOMPARE(style->radius, m.ElementRadius(element));
+        const SMaterial& material = kMoleculeMaterials.at(static_cast<std::size_t>(element));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(style->colour[c], material.diffuse[c]);
+    }
+
+    void elementTableByAtomicNumber_data() {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("hydrogen") << 1 << "H";
+        QTest::newRow("boron") << 5 << "B";
+        QTest::newRow("fluorine") << 9 << "F";
+        QTest::newRow("sodium") << 11 << "Na";
+        QTest::newRow("silicon") << 14 << "Si";
+        QTest::newRow("phosphorus") << 15 << "P";
+        QTest::newRow("sulfur") << 16 << "S";
+        QTest::newRow("chlorine") << 17 << "Cl";
+        QTest::newRow("iron") << 26 << "Fe";
+        QTest::newRow("bromine") << 35 << "Br";
+        QTest::newRow("krypton") << 36 << "Kr";
+        QTest::newRow("iodine") << 53 << "I";
+        QTest::newRow("xenon") << 54 << "Xe";
+        QTest::newRow("none below hydrogen") << 0 << "";
+        QTest::newRow("none past krypton but iodine and xenon") << 37 << "";
+        QTest::newRow("none past xenon") << 55 << "";
+    }
+    void elementTableByAtomicNumber() {
+        QFETCH(int, atomicNumber);
+        QFETCH(QString, symbol);
+        const SElementStyle* style = FindElementStyle(atomicNumber);
+        if (symbol.isEmpty()) {
+            QVERIFY(!style);
+            return;
+        }
+        QVERIFY(style);
+        QCOMPARE(style->atomicNumber, atomicNumber);
+        QCOMPARE(QString::fromLatin1(style->symbol), symbol);
+        QVERIFY(style->radius >= 1.0 && style->radius <= 3.0);
+        QCOMPARE(ElementMaterial(atomicNumber).diffuse[0], style->colour[0]);
+    }
+
+    // Every element from hydrogen to krypton; a colour of its own, unlike the bonds' red.
+    void elementTableIsComplete() {
+        for (int z = 1; z <= 36; ++z)
+            QVERIFY2(FindElementStyle(z), qPrintable(QString::number(z)));
+        for (const SElementStyle& a : kElementStyles) {
+            QVERIFY(a.colour != (std::array<float, 3>{1.0f, 0.0f, 0.0f}));
+            for (const SElementStyle& b : kElementStyles) {
+                if (&a != &b) {
+                    QVERIFY2(a.colour != b.colour, a.symbol);
+                    QVERIFY2(QLatin1String(a.symbol) != QLatin1String(b.symbol), a.symbol);
+                }
+            }
+        }
     }
 
     void normalizeFarthestAtHalf() {

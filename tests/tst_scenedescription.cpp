@@ -3,6 +3,7 @@
 
 #include "TrialIndex.h"
 #include "scene/Molecule.h"
+#include "trials/SceneBuilder.h"
 #include "trials/TrialTable.h"
 #include "view/SceneDescription.h"
 
@@ -40,6 +41,37 @@ private slots:
         CMolecule scene;
         BuildTrialScene(index, scene, nullptr);
         QCOMPARE(SceneAccessibleName(index), name);
+        QCOMPARE(SceneAccessibleDescription(scene), description);
+    }
+
+    // A teacher's molecule may hold elements beyond the five: they are listed by atomic number
+    // after the five's heavy atoms and before hydrogen, and named in what is marked.
+    void describesOtherElements_data() {
+        QTest::addColumn<QList<int>>("atomicNumbers"); // the first is bonded to all the others
+        QTest::addColumn<int>("sphere");               // -1: the first two bonds are white
+        QTest::addColumn<QString>("description");
+        QTest::newRow("hydrogen sulfide")
+            << QList<int>{16, 1, 1} << -1 << "3 atoms: S, H, H. Marked: the bonds S–H and S–H.";
+        QTest::newRow("chloromethane")
+            << QList<int>{6, 17, 1, 1, 1} << 1 << "5 atoms: C, Cl, H, H, H. Marked: the atom Cl.";
+        QTest::newRow("by atomic number")
+            << QList<int>{16, 17, 8, 6, 1} << -1
+            << "5 atoms: C, O, S, Cl, H. Marked: the bonds S–Cl and O–S.";
+    }
+    void describesOtherElements() {
+        QFETCH(QList<int>, atomicNumbers);
+        QFETCH(int, sphere);
+        QFETCH(QString, description);
+        CMolecule scene;
+        ResetSceneDefaults(scene);
+        CSceneBuilder builder(scene, sphere < 0 ? WhiteBonds({0, 1}, {0, 2}) : Sphere(sphere));
+        for (int i = 0; i < atomicNumbers.size(); ++i) {
+            const CPos pos(90, i * kBondLength, i * 360.0 / atomicNumbers.size());
+            builder.ElementAtom(i, atomicNumbers[i], pos, pos);
+            if (i > 0)
+                builder.Single(0, i);
+        }
+        builder.AddHighlightSphere();
         QCOMPARE(SceneAccessibleDescription(scene), description);
     }
 

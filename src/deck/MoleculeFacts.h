@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deck/MoleculeGeometry.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,4 +23,5 @@ struct SMoleculeFacts {
     QStringList hypervalent; // "S with 6 electron domains", one per atom beyond an octet
     QList<SAtomFacts> atoms; // the row's atoms, in its order
     double angle = 0;        // for three atoms with a model: the angle at the second
+    SMoleculeGeometry geometry;
 };

@@ -254,6 +254,37 @@ SAtomFacts AtomFacts(const RDKit::ROMol& mol, unsigned int index) {
     return facts;
 }
 
+// A bond's order as the scene draws it; dative and other kinds as single bonds.
+int BondOrder(const RDKit::Bond& bond) {
+    switch (bond.getBondType()) {
+    case RDKit::Bond::DOUBLE:
+        return 2;
+    case RDKit::Bond::TRIPLE:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// The optimised atoms and bonds of mol, which has a conformer.
+SMoleculeGeometry Geometry(const RDKit::ROMol& mol, const QList<unsigned int>& indices) {
+    RDKit::RWMol kekule(mol);
+    // Should it fail, aromatic bonds stay aromatic and are drawn as single ones.
+    RDKit::MolOps::KekulizeIfPossible(kekule, true);
+    SMoleculeGeometry geometry;
+    const RDKit::Conformer& conformer = kekule.getConformer();
+    for (const RDKit::Atom* atom : kekule.atoms()) {
+        const RDGeom::Point3D& p = conformer.getAtomPos(atom->getIdx());
+        geometry.atoms << SModelAtom{atom->getAtomicNum(), p.x, p.y, p.z};
+    }
+    for (const RDKit::Bond* bond : kekule.bonds())
+        geometry.bonds << SModelBond{static_cast<int>(bond->getBeginAtomIdx()),
+                                     static_cast<int>(bond->getEndAtomIdx()), BondOrder(*bond)};
+    for (const unsigned int index : indices)
+        geometry.asked << static_cast<int>(index);
+    return geometry;
+}
+
 } // namespace
 
 SMoleculeFacts ModelMolecule(const SDeckRow& row) {
@@ -289,7 +320,10 @@ SMoleculeFacts ModelMolecule(const SDeckRow& row) {
     facts.noModel = noModel;
     for (const unsigned int index : indices)
         facts.atoms << AtomFacts(mol, index);
-    if (indices.size() == 3 && noModel.isEmpty())
+    if (!noModel.isEmpty())
+        return facts;
+    if (indices.size() == 3)
         facts.angle = AngleAt(mol.getConformer(), indices.at(0), indices.at(1), indices.at(2));
+    facts.geometry = Geometry(mol, indices);
     return facts;
 }

@@ -15,3 +15,12 @@ public:
     CPos m_pos;
     double m_dRadius = 0.0; // in builder units; the scene's scale applies when it is drawn
 };
+
+// An atom of an element beyond the five lists, which carries its atomic number.
+class CElementAtom : public CAtom {
+public:
+    CElementAtom(const CPos& pos, double radius, int atomicNumber)
+        : CAtom(pos, radius), m_nAtomicNumber(atomicNumber) {}
+
+    int m_nAtomicNumber = 0;
+};

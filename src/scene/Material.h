@@ -22,3 +22,7 @@ using SMaterialTable = std::array<SMaterial, kMaterialCount>;
 
 // Orange H, teal C, blue N, pink O, brown Br; white cage, red bonds, white bonds.
 extern const SMaterialTable kMoleculeMaterials;
+
+// The material of an atom of the other elements' list: its element's colour (ElementTable.h) lit
+// as the five are; grey for an element the table lacks.
+SMaterial ElementMaterial(int atomicNumber);

@@ -10,6 +10,7 @@ void CMolecule::Empty() {
     m_listN.clear();
     m_listO.clear();
     m_listBr.clear();
+    m_listOtherAtoms.clear();
     m_listHighlightAtoms.clear();
     m_listLabels.clear();
     m_listRods.clear();
@@ -40,6 +41,8 @@ template <typename Fn> void CMolecule::ForEachPosition(Fn fn) {
     for (int e = 0; e < kElementCount; ++e)
         for (auto& atom : ElementList(e))
             fn(atom->m_pos);
+    for (auto& atom : m_listOtherAtoms)
+        fn(atom->m_pos);
     for (auto& atom : m_listHighlightAtoms)
         fn(atom->m_pos);
     for (auto& label : m_listLabels)
@@ -57,14 +60,12 @@ void CMolecule::Center() {
     CPos lo = CPos::XYZ(kMax, kMax, kMax);
     CPos hi = CPos::XYZ(-kMax, -kMax, -kMax);
     bool any = false;
-    for (int e = 0; e < kElementCount; ++e) {
-        for (const auto& atom : ElementList(e)) {
-            const CPos& p = atom->m_pos;
-            lo = CPos::XYZ(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
-            hi = CPos::XYZ(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
-            any = true;
-        }
-    }
+    ForEachElementAtom([&](const CAtom& atom) {
+        const CPos& p = atom.m_pos;
+        lo = CPos::XYZ(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = CPos::XYZ(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+        any = true;
+    });
     // Without element atoms the box is empty: moving by its "centre" would send everything to
     // infinity.
     if (!any)
@@ -76,9 +77,7 @@ void CMolecule::Center() {
 
 void CMolecule::Normalize() {
     double m = 0.0;
-    for (int e = 0; e < kElementCount; ++e)
-        for (const auto& atom : ElementList(e))
-            m = std::max(m, atom->m_pos.Length());
+    ForEachElementAtom([&m](const CAtom& atom) { m = std::max(m, atom.m_pos.Length()); });
     if (m == 0.0)
         return; // nothing to measure by: leave the scene unscaled
     m_dScale = 1.0 / (m + m);

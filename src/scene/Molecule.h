@@ -13,6 +13,7 @@
 using CAtomList = std::vector<std::unique_ptr<CAtom>>;
 using CLabelList = std::vector<std::unique_ptr<CLabel>>;
 using CRodList = std::vector<std::unique_ptr<CRod>>;
+using CElementAtomList = std::vector<std::unique_ptr<CElementAtom>>;
 
 // The scene of the one trial on screen.
 class CMolecule {
@@ -27,6 +28,8 @@ public:
     void Center();
     // Scales positions so that the farthest element atom centre lies at 0.5; stores the factor.
     void Normalize();
+    // Calls fn with every atom of the five lists and of the other elements' list, in that order.
+    template <typename Fn> void ForEachElementAtom(Fn fn) const;
 
     // The five element lists in the fixed order H, C, N, O, Br.
     static constexpr int kElementCount = 5;
@@ -49,6 +52,9 @@ public:
     CAtomList m_listN;
     CAtomList m_listO;
     CAtomList m_listBr;
+    // Atoms of the elements beyond the five, each with its own radius and its element's colour
+    // (scene/ElementTable.h). The built-in trials have none.
+    CElementAtomList m_listOtherAtoms;
     CAtomList m_listHighlightAtoms;
     CLabelList m_listLabels;
     CRodList m_listRods;
@@ -57,6 +63,14 @@ public:
 private:
     template <typename Fn> void ForEachPosition(Fn fn);
 };
+
+template <typename Fn> void CMolecule::ForEachElementAtom(Fn fn) const {
+    for (int e = 0; e < kElementCount; ++e)
+        for (const auto& atom : ElementList(e))
+            fn(*atom);
+    for (const auto& atom : m_listOtherAtoms)
+        fn(static_cast<const CAtom&>(*atom));
+}
 
 // The radii and scale every trial is built with.
 void ResetSceneDefaults(CMolecule& molecule);

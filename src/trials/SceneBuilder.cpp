@@ -1,5 +1,7 @@
 #include "SceneBuilder.h"
 
+#include "scene/ElementTable.h"
+
 #include <stdexcept>
 
 namespace {
@@ -27,18 +29,48 @@ void CSceneBuilder::Atom(int id, int element, const CPos& pos, double thetaL, do
     Atom(id, element, pos, pos + CPos(thetaL, LabelDistance(element), phiL));
 }
 
-void CSceneBuilder::Atom(int id, int element, const CPos& pos, const CPos& labelPos) {
+void CSceneBuilder::Place(int id, const CPos& pos, double radius) {
     if (id < 0)
         throw std::logic_error("negative atom id");
     if (id >= static_cast<int>(m_atoms.size()))
         m_atoms.resize(static_cast<std::size_t>(id) + 1);
     if (m_atoms[id].placed)
         throw std::logic_error("model places an atom twice");
-    const double radius = Radius(element);
     m_atoms[id] = {true, pos, radius};
+}
+
+void CSceneBuilder::Atom(int id, int element, const CPos& pos, const CPos& labelPos) {
+    const double radius = Radius(element);
+    Place(id, pos, radius);
     m_scene.ElementList(element).push_back(std::make_unique<CAtom>(pos, radius));
     m_scene.m_listLabels.push_back(
         std::make_unique<CLabel>(labelPos, QString::fromLatin1(ElementSymbol(element))));
+}
+
+void CSceneBuilder::ElementAtom(int id, int atomicNumber, const CPos& pos, const CPos& labelPos) {
+    const int element = ElementOfAtomicNumber(atomicNumber);
+    if (element >= 0) {
+        Atom(id, element, pos, labelPos);
+        return;
+    }
+    const SElementStyle* style = FindElementStyle(atomicNumber);
+    if (!style)
+        throw std::logic_error("model places an element the element table lacks");
+    Place(id, pos, style->radius);
+    m_scene.m_listOtherAtoms.push_back(
+        std::make_unique<CElementAtom>(pos, style->radius, atomicNumber));
+    m_scene.m_listLabels.push_back(
+        std::make_unique<CLabel>(labelPos, QString::fromLatin1(style->symbol)));
+}
+
+double CSceneBuilder::AtomRadius(int atomicNumber) const {
+    const int element = ElementOfAtomicNumber(atomicNumber);
+    if (element >= 0)
+        return Radius(element);
+    const SElementStyle* style = FindElementStyle(atomicNumber);
+    if (!style)
+        throw std::logic_error("no radius for an element the element table lacks");
+    return style->radius;
 }
 
 void CSceneBuilder::AddRod(int a, int b, const CPos& shift) {

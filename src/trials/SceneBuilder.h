@@ -50,6 +50,12 @@ public:
     void Atom(int id, int element, const CPos& pos, double thetaL, double phiL);
     // An atom whose label position the model computed (labels turned with their group).
     void Atom(int id, int element, const CPos& pos, const CPos& labelPos);
+    // An atom of any element of the element table (scene/ElementTable.h), by atomic number: one
+    // of the five goes to its list with the scene's radius, any other to the other elements'
+    // list with the table's radius.
+    void ElementAtom(int id, int atomicNumber, const CPos& pos, const CPos& labelPos);
+    // The radius ElementAtom gives an atom of this atomic number.
+    double AtomRadius(int atomicNumber) const;
 
     void Single(int a, int b);
     // Rods shifted by +S and -S, |S| = 0.165 * carbon radius along the unit vector direction.
@@ -67,6 +73,7 @@ private:
         double radius = 0.0;
     };
 
+    void Place(int id, const CPos& pos, double radius);
     void AddRod(int a, int b, const CPos& shift);
     bool IsWhite(int a, int b) const;
 

@@ -48,14 +48,20 @@ void CSceneRenderer::DrawMolecule(const CMolecule& molecule, const SMaterialTabl
     if (cullBackFaces)
         glEnable(GL_CULL_FACE);
     int atomsSent = 0;
+    const auto drawAtom = [&](const CAtom& atom) {
+        if (atomsSent > 0 && atomsSent % kAtomsPerFlush == 0)
+            glFlush();
+        DrawAtom(atom, false, kAtomSlices, kAtomStacks, s, meshes);
+        ++atomsSent;
+    };
     for (int element = 0; element < CMolecule::kElementCount; ++element) {
         material(element);
-        for (const auto& atom : molecule.ElementList(element)) {
-            if (atomsSent > 0 && atomsSent % kAtomsPerFlush == 0)
-                glFlush();
-            DrawAtom(*atom, false, kAtomSlices, kAtomStacks, s, meshes);
-            ++atomsSent;
-        }
+        for (const auto& atom : molecule.ElementList(element))
+            drawAtom(*atom);
+    }
+    for (const auto& atom : molecule.m_listOtherAtoms) {
+        ApplyMaterial(ElementMaterial(atom->m_nAtomicNumber));
+        drawAtom(*atom);
     }
     glDisable(GL_CULL_FACE);
     material(kMaterialHighlightSphere);

@@ -31,9 +31,10 @@ public:
     CSceneRenderer(const CSceneRenderer&) = delete;
     CSceneRenderer& operator=(const CSceneRenderer&) = delete;
 
-    // The atoms list by list in their materials, the cages, the rods and the white rods, at the
-    // current model-view. With meshes, the back faces of the atoms are left out while every atom
-    // lies wholly beyond the near plane at nearPlane; without, GLU computes everything.
+    // The atoms list by list in their materials (the other elements' atoms last, each in its
+    // element's colour), the cages, the rods and the white rods, at the current model-view. With
+    // meshes, the back faces of the atoms are left out while every atom lies wholly beyond the
+    // near plane at nearPlane; without, GLU computes everything.
     void DrawMolecule(const CMolecule& molecule, const SMaterialTable& materials, bool meshes,
                       double nearPlane);
 
