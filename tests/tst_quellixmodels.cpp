@@ -3,10 +3,16 @@
 #include "TextFormat.h"
 #include "TrialWriters.h"
 
+#include "deck/DeckReader.h"
+#include "deck/DeckScene.h"
+#include "deck/RdkitModel.h"
 #include "scene/Element.h"
+#include "scene/ElementTable.h"
 #include "scene/Molecule.h"
+#include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +58,36 @@ bool SameTriple(const QJsonValue& value, const CPos& p) {
     return a.size() == 3 && Near(a.at(0), p.x) && Near(a.at(1), p.y) && Near(a.at(2), p.z);
 }
 
+// The keys of each object's first level, in the order the text gives them.
+QStringList TopLevelKeys(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("^  \"(\\w+)\": "),
+                                        QRegularExpression::MultilineOption);
+    QStringList keys;
+    for (const QRegularExpressionMatch& match : key.globalMatch(text))
+        keys << match.captured(1);
+    return keys;
+}
+
+const QStringList kSceneKeys{"atoms", "highlightAtoms", "labels", "rods", "highlightRods"};
+
+struct SSceneAtom {
+    QString element;
+    const CAtom* atom;
+};
+
+// The atoms in the order they are written: the five elements' lists, then the others'.
+std::vector<SSceneAtom> SceneAtoms(const CMolecule& scene) {
+    std::vector<SSceneAtom> atoms;
+    for (int e = 0; e < CMolecule::kElementCount; ++e) {
+        for (const auto& atom : scene.ElementList(e))
+            atoms.push_back({QLatin1String(ElementSymbol(e)), atom.get()});
+    }
+    for (const auto& atom : scene.m_listOtherAtoms)
+        atoms.push_back(
+            {QLatin1String(FindElementStyle(atom->m_nAtomicNumber)->symbol), atom.get()});
+    return atoms;
+}
+
 bool SameRods(const QJsonValue& value, const CRodList& rods) {
     const QJsonArray array = value.toArray();
     if (array.size() != static_cast<int>(rods.size()))
@@ -63,6 +99,62 @@ bool SameRods(const QJsonValue& value, const CRodList& rods) {
             return false;
     }
     return true;
+}
+
+SRun RunProcess(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(QUELLIX_MODELS_PATH), args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, {}};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString DeckFixture(const QString& name) {
+    return QStringLiteral(QUELLIX_DECK_FIXTURES "/") + name;
+}
+
+// A scene's atoms, highlight spheres, labels and rods as json must give them.
+void CompareScene(const QJsonObject& json, const CMolecule& scene) {
+    const QJsonArray atoms = json.value(QLatin1String("atoms")).toArray();
+    const std::vector<SSceneAtom> sceneAtoms = SceneAtoms(scene);
+    QCOMPARE(atoms.size(), static_cast<qsizetype>(sceneAtoms.size()));
+    for (int i = 0; i < atoms.size(); ++i) {
+        const QJsonObject object = atoms.at(i).toObject();
+        QCOMPARE(object.value(QLatin1String("element")).toString(), sceneAtoms[i].element);
+        QVERIFY(SamePosition(object, sceneAtoms[i].atom->m_pos));
+        QVERIFY(Near(object.value(QLatin1String("radius")), sceneAtoms[i].atom->m_dRadius));
+    }
+
+    const QJsonArray spheres = json.value(QLatin1String("highlightAtoms")).toArray();
+    QCOMPARE(spheres.size(), static_cast<int>(scene.m_listHighlightAtoms.size()));
+    for (int i = 0; i < spheres.size(); ++i) {
+        const CAtom& sphere = *scene.m_listHighlightAtoms[i];
+        QVERIFY(SamePosition(spheres.at(i).toObject(), sphere.m_pos));
+        QVERIFY(Near(spheres.at(i).toObject().value(QLatin1String("radius")), sphere.m_dRadius));
+    }
+
+    const QJsonArray labels = json.value(QLatin1String("labels")).toArray();
+    QCOMPARE(labels.size(), static_cast<int>(scene.m_listLabels.size()));
+    for (int i = 0; i < labels.size(); ++i) {
+        const QJsonObject label = labels.at(i).toObject();
+        QCOMPARE(label.value(QLatin1String("text")).toString(), scene.m_listLabels[i]->m_szText);
+        QVERIFY(SamePosition(label, scene.m_listLabels[i]->m_pos));
+    }
+
+    QVERIFY(SameRods(json.value(QLatin1String("rods")), scene.m_listRods));
+    QVERIFY(SameRods(json.value(QLatin1String("highlightRods")), scene.m_listHighlightRods));
+}
+
+// The scene of the deck row called name, built here as the drill would build it.
+bool BuildRowScene(const QString& deck, const QString& name, CMolecule& scene) {
+    for (const SDeckRow& row : ReadDeckFile(deck).rows) {
+        if (row.name != name)
+            continue;
+        ResetSceneDefaults(scene);
+        return BuildDeckScene(row, ModelMolecule(row).geometry, scene).isEmpty();
+    }
+    return false;
 }
 
 } // namespace
@@ -107,31 +199,49 @@ private slots:
         QCOMPARE(command.trial, trial);
     }
 
-    // A deck is checked with --deck FILE --check, in either order, and nothing else beside.
+    // A deck is checked with --deck FILE --check or exported with --deck FILE --json, in either
+    // order, and nothing else beside.
     void parseDeckArguments_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("error");
-        QTest::newRow("deck, then check") << QStringList{"--deck", "a.csv", "--check"} << QString();
-        QTest::newRow("check, then deck") << QStringList{"--check", "--deck", "a.csv"} << QString();
-        QTest::newRow("deck without check")
-            << QStringList{"--deck", "a.csv"} << QStringLiteral("--deck needs --check");
+        QTest::addColumn<int>("action");
+        const int check = static_cast<int>(EModelsAction::kCheckDeck);
+        const int json = static_cast<int>(EModelsAction::kDeckJson);
+        QTest::newRow("deck, then check")
+            << QStringList{"--deck", "a.csv", "--check"} << QString() << check;
+        QTest::newRow("check, then deck")
+            << QStringList{"--check", "--deck", "a.csv"} << QString() << check;
+        QTest::newRow("deck, then json")
+            << QStringList{"--deck", "a.csv", "--json"} << QString() << json;
+        QTest::newRow("json, then deck")
+            << QStringList{"--json", "--deck", "a.csv"} << QString() << json;
+        QTest::newRow("deck alone") << QStringList{"--deck", "a.csv"}
+                                    << QStringLiteral("--deck needs --check or --json") << 0;
         QTest::newRow("check without deck")
-            << QStringList{"--check"} << QStringLiteral("--check needs --deck FILE");
+            << QStringList{"--check"} << QStringLiteral("--check needs --deck FILE") << 0;
         QTest::newRow("deck without a file")
-            << QStringList{"--deck", "--check"} << QStringLiteral("--deck needs a deck file");
+            << QStringList{"--deck", "--check"} << QStringLiteral("--deck needs a deck file") << 0;
+        QTest::newRow("json with a deck and a trial")
+            << QStringList{"--deck", "a.csv", "--json", "3"}
+            << QStringLiteral("unexpected argument '3'") << 0;
+        QTest::newRow("check and json")
+            << QStringList{"--deck", "a.csv", "--check", "--json"}
+            << QStringLiteral("--check and --json do not go together") << 0;
         QTest::newRow("an extra argument") << QStringList{"--deck", "a.csv", "--check", "b.csv"}
-                                           << QStringLiteral("unexpected argument 'b.csv'");
-        QTest::newRow("another option first") << QStringList{"--list", "--deck", "a.csv", "--check"}
-                                              << QStringLiteral("unexpected argument '--list'");
+                                           << QStringLiteral("unexpected argument 'b.csv'") << 0;
+        QTest::newRow("another option first")
+            << QStringList{"--list", "--deck", "a.csv", "--check"}
+            << QStringLiteral("unexpected argument '--list'") << 0;
     }
     void parseDeckArguments() {
         QFETCH(QStringList, args);
         QFETCH(QString, error);
+        QFETCH(int, action);
         const SModelsCommand command = ParseModelsArguments(args);
         QCOMPARE(command.error, error);
         if (!error.isEmpty())
             return;
-        QCOMPARE(command.action, EModelsAction::kCheckDeck);
+        QCOMPARE(static_cast<int>(command.action), action);
         QCOMPARE(command.deck, QStringLiteral("a.csv"));
     }
 
@@ -205,41 +315,9 @@ private slots:
         QCOMPARE(json.value(QLatin1String("kind")).toInt(), Trial(trial).kind);
         QCOMPARE(json.value(QLatin1String("answer")).toInt(), scene.m_nCorrectAnswer);
 
-        // Atoms in the element order H, C, N, O, Br, each list head to tail.
-        const QJsonArray atoms = json.value(QLatin1String("atoms")).toArray();
-        int next = 0;
-        for (int e = 0; e < CMolecule::kElementCount; ++e) {
-            for (const auto& atom : scene.ElementList(e)) {
-                QVERIFY(next < atoms.size());
-                const QJsonObject object = atoms.at(next++).toObject();
-                QCOMPARE(object.value(QLatin1String("element")).toString(),
-                         QLatin1String(ElementSymbol(e)));
-                QVERIFY(SamePosition(object, atom->m_pos));
-                QVERIFY(Near(object.value(QLatin1String("radius")), atom->m_dRadius));
-            }
-        }
-        QCOMPARE(next, atoms.size());
-
-        const QJsonArray spheres = json.value(QLatin1String("highlightAtoms")).toArray();
-        QCOMPARE(spheres.size(), static_cast<int>(scene.m_listHighlightAtoms.size()));
-        for (int i = 0; i < spheres.size(); ++i) {
-            const CAtom& sphere = *scene.m_listHighlightAtoms[i];
-            QVERIFY(SamePosition(spheres.at(i).toObject(), sphere.m_pos));
-            QVERIFY(
-                Near(spheres.at(i).toObject().value(QLatin1String("radius")), sphere.m_dRadius));
-        }
-
-        const QJsonArray labels = json.value(QLatin1String("labels")).toArray();
-        QCOMPARE(labels.size(), static_cast<int>(scene.m_listLabels.size()));
-        for (int i = 0; i < labels.size(); ++i) {
-            const QJsonObject label = labels.at(i).toObject();
-            QCOMPARE(label.value(QLatin1String("text")).toString(),
-                     scene.m_listLabels[i]->m_szText);
-            QVERIFY(SamePosition(label, scene.m_listLabels[i]->m_pos));
-        }
-
-        QVERIFY(SameRods(json.value(QLatin1String("rods")), scene.m_listRods));
-        QVERIFY(SameRods(json.value(QLatin1String("highlightRods")), scene.m_listHighlightRods));
+        QCOMPARE(TopLevelKeys(text),
+                 QStringList({"index", "name", "trial", "label", "kind", "answer"}) + kSceneKeys);
+        CompareScene(json, scene);
     }
 
     // Apart from index, kind and answer every number is printed with six decimals.
@@ -408,6 +486,153 @@ private slots:
         QCOMPARE(process.exitCode(), status);
     }
 
+    // An exported deck, run as a process: one JSON array of the rows that can be asked, each
+    // with its question, the asked answer and the scene the drill would show.
+    void deckJson_data() {
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("elements");
+        QTest::addColumn<int>("rods"); // red and white together: one per unit of bond order
+        QTest::newRow("carbon dioxide")
+            << QStringLiteral("scenes.csv") << QStringLiteral("Carbon dioxide")
+            << QStringLiteral("angle") << QStringLiteral("180°") << QStringList{"C", "O", "O"} << 4;
+        QTest::newRow("chloromethane, an element beyond the five")
+            << QStringLiteral("scenes.csv") << QStringLiteral("Chloromethane")
+            << QStringLiteral("bonded_atoms") << QStringLiteral("1")
+            << QStringList{"C", "Cl", "H", "H", "H"} << 4;
+        QTest::newRow("dichloromethane")
+            << QStringLiteral("scenes.csv") << QStringLiteral("Dichloromethane")
+            << QStringLiteral("angle") << QStringLiteral("109°")
+            << QStringList{"C", "Cl", "Cl", "H", "H"} << 4;
+        QTest::newRow("aniline from a MOL file, the key wins")
+            << QStringLiteral("teacher.csv") << QStringLiteral("Aniline N")
+            << QStringLiteral("hybridization") << QStringLiteral("sp3")
+            << QStringList{"C", "C", "C", "C", "C", "C", "H", "H", "H", "H", "H", "H", "H", "N"}
+            << 17;
+    }
+    void deckJson() {
+        QFETCH(QString, deck);
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, elements);
+        QFETCH(int, rods);
+        const QString path = DeckFixture(deck);
+        if (!m_exported.contains(path))
+            m_exported.insert(path, RunProcess({"--deck", path, "--json"}));
+        const SRun& run = m_exported[path];
+        QJsonParseError error;
+        const QJsonArray rows = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(TopLevelKeys(run.out).mid(0, 6),
+                 QStringList({"line", "name", "kind", "question", "answer", "answerLabel"}));
+        QCOMPARE(TopLevelKeys(run.out).size(), rows.size() * (6 + kSceneKeys.size()));
+
+        const auto found = std::find_if(rows.cbegin(), rows.cend(), [&](const QJsonValue& row) {
+            return row.toObject().value(QLatin1String("name")).toString() == name;
+        });
+        QVERIFY(found != rows.cend());
+        const QJsonObject json = found->toObject();
+        const int kind = json.value(QLatin1String("kind")).toInt();
+        QCOMPARE(QuestionKind(kind).name, question);
+        QCOMPARE(json.value(QLatin1String("question")).toString(), question);
+        QCOMPARE(json.value(QLatin1String("answerLabel")).toString(), answer);
+        QCOMPARE(QuestionKind(kind).answers.at(json.value(QLatin1String("answer")).toInt()),
+                 answer);
+
+        QStringList written;
+        for (const QJsonValue& atom : json.value(QLatin1String("atoms")).toArray())
+            written << atom.toObject().value(QLatin1String("element")).toString();
+        written.sort();
+        QCOMPARE(written, elements);
+        QCOMPARE(json.value(QLatin1String("rods")).toArray().size() +
+                     json.value(QLatin1String("highlightRods")).toArray().size(),
+                 rods);
+
+        CMolecule scene;
+        QVERIFY(BuildRowScene(path, name, scene));
+        CompareScene(json, scene);
+    }
+
+    // Each row left out of the export is named on the standard error, with status 2; what is
+    // printed stays one JSON array, and every row is either in it or named.
+    void deckJsonLeavesOut_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("deck"); // where there is no fixture
+        QTest::addColumn<QStringList>("named");
+        const QByteArray header = "name,structure,question,atoms,answer\n";
+        QTest::newRow("every row exported")
+            << QStringLiteral("teacher.csv") << QByteArray() << QStringList();
+        QTest::newRow("doubtful rows without a key")
+            << QStringLiteral("scenes.csv") << QByteArray()
+            << QStringList{"line 8 (Hydrogen sulfide): it is doubtful and needs the teacher's "
+                           "answer",
+                           "line 12 (Thiophene): it is doubtful and needs the teacher's answer",
+                           "line 17 (Thiophene angle): it is doubtful and needs the teacher's "
+                           "answer"};
+        QTest::newRow("a bad row, a refused one and one the scene cannot draw")
+            << QString()
+            << header + "Water,[H:1][O:2][H:3],angle,1 2 3,\n"
+                        "Broken,C(C,bonded_atoms,1,\n"
+                        "Sulfur hexafluoride,[S:1](F)(F)(F)(F)(F)F,bonded_atoms,1,\n"
+                        "Tin chloride,[Cl:1][Sn](Cl)(Cl)Cl,bonded_atoms,1,\n"
+            << QStringList{"line 3 (Broken): RDKit cannot parse the SMILES 'C(C': SMILES Parse "
+                           "Error: extra open parentheses for input: 'C(C'",
+                           "line 4 (Sulfur hexafluoride): there is no 3D model to show: RDKit "
+                           "finds no 3D embedding for it; the answer 6 is not a button (1, 2, 3, "
+                           "4)",
+                           "line 5 (Tin chloride): the scene cannot draw element 50"};
+        QTest::newRow("no header")
+            << QString() << QByteArray("Water,[OH2:1],bonded_atoms,1,\n")
+            << QStringList{
+                   "the first line must be the header name,structure,question,atoms,answer"};
+    }
+    void deckJsonLeavesOut() {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, deck);
+        QFETCH(QStringList, named);
+        QTemporaryDir folder;
+        QString path = DeckFixture(fixture);
+        if (fixture.isEmpty()) {
+            path = folder.filePath(QStringLiteral("deck.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(deck);
+        }
+        const SRun run = RunProcess({"--deck", path, "--json"});
+        QCOMPARE(run.status, named.isEmpty() ? 0 : 2);
+        QStringList expected;
+        for (const QString& line : named)
+            expected << QStringLiteral("quellix-models: %1: %2\n").arg(path, line);
+        QCOMPARE(run.err, expected.join(QString()));
+
+        QJsonParseError error;
+        const QJsonArray rows = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QList<int> lines;
+        for (const QJsonValue& row : rows)
+            lines << row.toObject().value(QLatin1String("line")).toInt();
+        static const QRegularExpression namedLine(QStringLiteral("^line (\\d+) "));
+        for (const QString& line : named) {
+            const QRegularExpressionMatch match = namedLine.match(line);
+            if (match.hasMatch())
+                lines << match.captured(1).toInt();
+        }
+        std::sort(lines.begin(), lines.end());
+        const SDeckFile read = ReadDeckFile(path);
+        QList<int> every;
+        for (const SDeckRow& row : read.rows)
+            every << row.line;
+        for (const SDeckError& rowError : read.errors) {
+            if (rowError.line > 0)
+                every << rowError.line;
+        }
+        std::sort(every.begin(), every.end());
+        QCOMPARE(lines, every);
+    }
+
     void checkDeckThatCannotBeRead() {
         QProcess process;
         process.start(QStringLiteral(QUELLIX_MODELS_PATH),
@@ -441,6 +666,8 @@ private slots:
         QTest::newRow("index not a number") << QStringList{"--xyz", "x"} << 2 << QString() << 0;
         QTest::newRow("deck without check")
             << QStringList{"--deck", "a.csv"} << 2 << QString() << 0;
+        QTest::newRow("deck json without a deck file")
+            << QStringList{"--deck", "--json"} << 2 << QString() << 0;
     }
     void binary() {
         QFETCH(QStringList, args);
@@ -478,6 +705,9 @@ private slots:
         QCOMPARE(json.value(QLatin1String("trial")).toString(), QStringLiteral("Water Angle"));
         QCOMPARE(json.value(QLatin1String("atoms")).toArray().size(), 3);
     }
+
+private:
+    QHash<QString, SRun> m_exported; // the export of each deck fixture, run once
 };
 
 QTEST_GUILESS_MAIN(TestQuellixModels)

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
+QString SRowCheck::Refusal() const {
+    return error.isEmpty() ? answer.refusals.join(QStringLiteral("; ")) : error;
+}
+
 bool SDeckCheck::AllAskable() const {
     return fileErrors.isEmpty() &&
-           std::all_of(rows.cbegin(), rows.cend(), [](const SRowCheck& row) {
-               return row.error.isEmpty() && row.answer.CanBeAsked();
-           });
+           std::all_of(rows.cbegin(), rows.cend(),
+                       [](const SRowCheck& row) { return row.Refusal().isEmpty(); });
 }
 
 SDeckCheck CheckDeckFile(const QString& path) {
@@ -33,6 +36,7 @@ SDeckCheck CheckDeckFile(const QString& path) {
         row.error = facts.error;
         row.hasModel = facts.noModel.isEmpty();
         row.forceField = facts.forceField;
+        row.geometry = facts.geometry;
         if (row.error.isEmpty())
             row.answer = WorkOutAnswer(deckRow, facts);
         check.rows << row;

@@ -2,6 +2,7 @@
 
 #include "deck/DeckAnswers.h"
 #include "deck/DeckRow.h"
+#include "deck/MoleculeGeometry.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,11 @@ struct SRowCheck {
     bool hasModel = false;
     QString forceField; // that optimised the model: "MMFF", "UFF", or empty
     SRowAnswer answer;
-    QString error; // the row is bad: nothing could be modelled or asked
+    SMoleculeGeometry geometry; // the optimised model; empty without one
+    QString error;              // the row is bad: nothing could be modelled or asked
+
+    // Why the row cannot be asked: its error, or its answer's refusals; empty when it can.
+    QString Refusal() const;
 };
 
 // A deck checked row by row, in the file's order; errors of the file as a whole come first.

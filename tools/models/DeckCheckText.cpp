@@ -40,11 +40,6 @@ QString Answer(const SRowCheck& check) {
     return text;
 }
 
-// Why the row cannot be asked; empty when it can.
-QString Reason(const SRowCheck& check) {
-    return check.error.isEmpty() ? check.answer.refusals.join(QStringLiteral("; ")) : check.error;
-}
-
 } // namespace
 
 QString DeckCheckText(const SDeckCheck& check) {
@@ -61,20 +56,30 @@ QString DeckCheckText(const SDeckCheck& check) {
         for (const QString& refusal : row.answer.refusals)
             text += QStringLiteral("  cannot be asked: %1\n").arg(refusal);
     }
-    const auto askable = std::count_if(check.rows.cbegin(), check.rows.cend(),
-                                       [](const SRowCheck& row) { return Reason(row).isEmpty(); });
+    const auto askable =
+        std::count_if(check.rows.cbegin(), check.rows.cend(),
+                      [](const SRowCheck& row) { return row.Refusal().isEmpty(); });
     text += QStringLiteral("%1 of %2 rows can be asked.\n").arg(askable).arg(check.rows.size());
     return text;
 }
 
 QString DeckCheckComplaints(const QString& deck, const SDeckCheck& check) {
+    QString text = DeckFileComplaints(deck, check);
+    for (const SRowCheck& row : check.rows) {
+        const QString reason = row.Refusal();
+        if (!reason.isEmpty())
+            text += DeckRowComplaint(deck, row, reason);
+    }
+    return text;
+}
+
+QString DeckFileComplaints(const QString& deck, const SDeckCheck& check) {
     QString text;
     for (const SDeckError& error : check.fileErrors)
         text += QStringLiteral("quellix-models: %1: %2\n").arg(deck, error.reason);
-    for (const SRowCheck& row : check.rows) {
-        const QString reason = Reason(row);
-        if (!reason.isEmpty())
-            text += QStringLiteral("quellix-models: %1: %2: %3\n").arg(deck, RowTitle(row), reason);
-    }
     return text;
+}
+
+QString DeckRowComplaint(const QString& deck, const SRowCheck& row, const QString& reason) {
+    return QStringLiteral("quellix-models: %1: %2: %3\n").arg(deck, RowTitle(row), reason);
 }

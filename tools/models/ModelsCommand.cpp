@@ -19,7 +19,7 @@ const std::array<SModelsOption, 6> kModelsOptions{{
     {"--json", EModelsAction::kJson, "N", "trial N as one JSON object, in builder units"},
     {"--xyz", EModelsAction::kXyz, "N", "trial N in XYZ format, in builder units"},
     {"--deck", EModelsAction::kCheckDeck, "FILE",
-     "with --check: a deck of one's own molecules (CSV)"},
+     "with --check or --json: a deck of one's own molecules (CSV)"},
     {"--check", EModelsAction::kCheckDeck, "",
      "each row of the deck with its worked-out answer, the key and any doubt"},
     {"--help", EModelsAction::kHelp, "", "this text"},
@@ -43,21 +43,40 @@ QString IndexRange() {
     return QStringLiteral("0 to %1").arg(kTrialCount - 1);
 }
 
-// --deck FILE --check, in either order.
-SModelsCommand ParseDeckCheck(const QStringList& args) {
+// What --deck goes with: each is given alone, once.
+struct SDeckAction {
+    const char* option;
+    EModelsAction action;
+};
+
+const std::array<SDeckAction, 2> kDeckActions{{
+    {"--check", EModelsAction::kCheckDeck},
+    {"--json", EModelsAction::kDeckJson},
+}};
+
+// --deck FILE with --check or --json, in either order.
+SModelsCommand ParseDeck(const QStringList& args) {
     QStringList rest = args;
-    if (!rest.removeOne(QStringLiteral("--check")))
-        return Failure(QStringLiteral("--deck needs --check"));
+    QStringList given;
+    SModelsCommand command;
+    for (const SDeckAction& deckAction : kDeckActions) {
+        if (rest.removeOne(QLatin1String(deckAction.option))) {
+            given << QLatin1String(deckAction.option);
+            command.action = deckAction.action;
+        }
+    }
+    if (given.isEmpty())
+        return Failure(QStringLiteral("--deck needs --check or --json"));
+    if (given.size() > 1)
+        return Failure(QStringLiteral("--check and --json do not go together"));
     if (!rest.contains(QStringLiteral("--deck")))
-        return Failure(QStringLiteral("--check needs --deck FILE"));
+        return Failure(QStringLiteral("%1 needs --deck FILE").arg(given.first()));
     if (rest.first() != QLatin1String("--deck"))
         return Failure(QStringLiteral("unexpected argument '%1'").arg(rest.first()));
     if (rest.size() < 2)
         return Failure(QStringLiteral("--deck needs a deck file"));
     if (rest.size() > 2)
         return Failure(QStringLiteral("unexpected argument '%1'").arg(rest.at(2)));
-    SModelsCommand command;
-    command.action = EModelsAction::kCheckDeck;
     command.deck = rest.at(1);
     return command;
 }
@@ -68,7 +87,7 @@ SModelsCommand ParseModelsArguments(const QStringList& args) {
     if (args.isEmpty())
         return Failure(QStringLiteral("no option given"));
     if (args.contains(QStringLiteral("--deck")) || args.first() == QLatin1String("--check"))
-        return ParseDeckCheck(args);
+        return ParseDeck(args);
     const SModelsOption* option = FindOption(args.first());
     if (!option)
         return Failure(QStringLiteral("unknown option '%1'").arg(args.first()));
@@ -93,11 +112,14 @@ SModelsCommand ParseModelsArguments(const QStringList& args) {
 }
 
 QString ModelsUsage() {
-    QString usage = QStringLiteral("Usage: quellix-models OPTION\n"
-                                   "       quellix-models --deck FILE --check\n"
-                                   "Prints the trial catalogue or one trial's model (N is a trial "
-                                   "index, %1),\nor checks a deck of one's own molecules.\n\n")
-                        .arg(IndexRange());
+    QString usage =
+        QStringLiteral("Usage: quellix-models OPTION\n"
+                       "       quellix-models --deck FILE --check\n"
+                       "       quellix-models --deck FILE --json\n"
+                       "Prints the trial catalogue or one trial's model (N is a trial "
+                       "index, %1),\nor checks a deck of one's own molecules, or exports "
+                       "the rows it can ask as a JSON\narray of such models.\n\n")
+            .arg(IndexRange());
     for (const SModelsOption& option : kModelsOptions) {
         const QString operand = QLatin1String(option.operand);
         const QString name = QLatin1String(option.name) +

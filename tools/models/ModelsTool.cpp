@@ -1,6 +1,7 @@
 #include "ModelsTool.h"
 
 #include "DeckCheckText.h"
+#include "DeckJson.h"
 #include "ModelsCommand.h"
 #include "TrialWriters.h"
 
@@ -26,6 +27,15 @@ int CheckDeck(const QString& path, QTextStream& out, QTextStream& err) {
     return kModelsDeckNotAskable;
 }
 
+int ExportDeck(const QString& path, QTextStream& out, QTextStream& err) {
+    const SDeckJson exported = DeckJson(path, CheckDeckFile(path));
+    out << exported.json;
+    if (exported.complaints.isEmpty())
+        return kModelsOk;
+    err << exported.complaints;
+    return kModelsDeckNotAskable;
+}
+
 } // namespace
 
 int RunModels(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -48,6 +58,8 @@ int RunModels(const QStringList& args, QTextStream& out, QTextStream& err) {
         break;
     case EModelsAction::kCheckDeck:
         return CheckDeck(command.deck, out, err);
+    case EModelsAction::kDeckJson:
+        return ExportDeck(command.deck, out, err);
     }
     return kModelsOk;
 }

@@ -7,7 +7,7 @@ class QTextStream;
 // Exit statuses of quellix-models.
 constexpr int kModelsOk = 0;
 constexpr int kModelsUsageError = 2;
-// A deck with a row that cannot be asked, or that cannot be read.
+// A deck with a row that cannot be asked (or, exported, drawn), or that cannot be read.
 constexpr int kModelsDeckNotAskable = 2;
 
 // Runs quellix-models on args (without the program name), writing results to out and complaints

@@ -1,0 +1,66 @@
+#include "DeckJson.h"
+
+#include "DeckCheckText.h"
+#include "SceneJson.h"
+#include "TextFormat.h"
+
+#include "deck/DeckCheck.h"
+#include "deck/DeckScene.h"
+#include "scene/Molecule.h"
+#include "trials/QuestionKinds.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The index of the button labelled answer.
+int ButtonIndex(int kind, const QString& answer) {
+    const auto& answers = QuestionKind(kind).answers;
+    return static_cast<int>(
+        std::distance(answers.cbegin(), std::find(answers.cbegin(), answers.cend(), answer)));
+}
+
+// The row as the drill asks it, with scene; without the object's final line end.
+QString RowJson(const SRowCheck& check, const CMolecule& scene) {
+    const SDeckRow& row = check.row;
+    // The key wins over the worked-out answer.
+    const QString answer = check.answer.Asked();
+    const QStringList fields{
+        QStringLiteral("\"line\": %1").arg(row.line),
+        QStringLiteral("\"name\": %1").arg(JsonString(row.name)),
+        QStringLiteral("\"kind\": %1").arg(row.kind),
+        QStringLiteral("\"question\": %1").arg(JsonString(QuestionKind(row.kind).name)),
+        QStringLiteral("\"answer\": %1").arg(ButtonIndex(row.kind, answer)),
+        QStringLiteral("\"answerLabel\": %1").arg(JsonString(answer)),
+    };
+    return JsonObject(fields + SceneJsonFields(scene)).chopped(1);
+}
+
+QString JsonArrayOfObjects(const QStringList& objects) {
+    if (objects.isEmpty())
+        return QStringLiteral("[]\n");
+    return QStringLiteral("[\n") + objects.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");
+}
+
+} // namespace
+
+SDeckJson DeckJson(const QString& deck, const SDeckCheck& check) {
+    SDeckJson exported;
+    exported.complaints = DeckFileComplaints(deck, check);
+    QStringList objects;
+    for (const SRowCheck& row : check.rows) {
+        QString reason = row.Refusal();
+        if (reason.isEmpty()) {
+            CMolecule scene;
+            ResetSceneDefaults(scene);
+            reason = BuildDeckScene(row.row, row.geometry, scene);
+            if (reason.isEmpty())
+                objects << RowJson(row, scene);
+        }
+        if (!reason.isEmpty())
+            exported.complaints += DeckRowComplaint(deck, row, reason);
+    }
+    exported.json = JsonArrayOfObjects(objects);
+    return exported;
+}
