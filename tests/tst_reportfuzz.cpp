@@ -1,3 +1,4 @@
+#include "ByteMutation.h"
 #include "ReportHtml.h"
 
 #include "report/ClassReport.h"
@@ -24,52 +25,23 @@ QByteArray Fixture(const QString& name) {
 // Bytes that matter to CSV and to the cells: quotes, separators, line ends, the apostrophe and
 // the formula signs, a byte-order mark, a NUL, bytes that are not UTF-8, and the hidden characters
 // a name must not hold (a right-to-left override, a zero-width space).
-const QByteArray kSpecials[] = {"\"",
-                                ",",
-                                "\r",
-                                "\n",
-                                "\r\n",
-                                "'",
-                                "=",
-                                ";",
-                                "-",
-                                "\xEF\xBB\xBF",
-                                QByteArray(1, '\0'),
-                                "\xFF",
-                                "\xC3",
-                                "9",
-                                ".",
-                                "\xE2\x80\xAE",
-                                "\xE2\x80\x8B"};
-
-QByteArray Mutate(QByteArray bytes, QRandomGenerator& random) {
-    const int steps = 1 + random.bounded(8);
-    for (int step = 0; step < steps; ++step) {
-        const qsizetype at = bytes.isEmpty() ? 0 : random.bounded(bytes.size());
-        switch (random.bounded(6)) {
-        case 0: // flip a byte
-            if (!bytes.isEmpty())
-                bytes[at] = char(random.bounded(256));
-            break;
-        case 1:
-            bytes.insert(at, kSpecials[random.bounded(int(std::size(kSpecials)))]);
-            break;
-        case 2: // cut the rest
-            bytes.truncate(at);
-            break;
-        case 3: // drop a piece
-            bytes.remove(at, random.bounded(64));
-            break;
-        case 4: // repeat a piece
-            bytes.insert(at, bytes.mid(at, random.bounded(256)));
-            break;
-        case 5: // a piece of somewhere else
-            bytes.insert(at, bytes.mid(random.bounded(bytes.size() + 1), random.bounded(128)));
-            break;
-        }
-    }
-    return bytes;
-}
+const QList<QByteArray> kSpecials{"\"",
+                                  ",",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "'",
+                                  "=",
+                                  ";",
+                                  "-",
+                                  "\xEF\xBB\xBF",
+                                  QByteArray(1, '\0'),
+                                  "\xFF",
+                                  "\xC3",
+                                  "9",
+                                  ".",
+                                  "\xE2\x80\xAE",
+                                  "\xE2\x80\x8B"};
 
 // What a merge holds, answer by answer, as text.
 QStringList Described(const SMergedResults& merged) {
@@ -174,7 +146,7 @@ private slots:
         timer.start();
         int runs = 0;
         while (timer.elapsed() < 1000LL * (seconds > 0 ? seconds : 5)) {
-            const QByteArray input = Mutate(seeds.at(runs % seeds.size()), random);
+            const QByteArray input = Mutate(seeds.at(runs % seeds.size()), random, kSpecials);
             ++runs;
             if (!Survives(input)) {
                 QFile failing(QDir::temp().filePath(QStringLiteral("report-fuzz-failing.csv")));

@@ -22,7 +22,8 @@ chmod 755 "$settings"
 cp "$QUELLIX_ROOT/tools/sanitizers/lsan.supp" "$settings/"
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
-# The reader's fuzz test runs for a minute here, a few seconds in the plain suite.
+# The fuzz tests of the results reader and of decks run for a minute each here, a few seconds in
+# the plain suite.
 export QUELLIX_FUZZ_SECONDS=60
 export LSAN_OPTIONS="suppressions=$settings/lsan.supp:print_suppressions=0"
 
