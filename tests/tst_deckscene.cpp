@@ -1,6 +1,7 @@
 // A teacher's molecule drawn as the built-in trials are: its atoms, labels and rods from the
 // model in builder units, what the row asks marked, and turned so that it faces the viewer.
 
+#include "DeckFixture.h"
 #include "deck/DeckReader.h"
 #include "deck/DeckScene.h"
 #include "deck/RdkitModel.h"
@@ -24,15 +25,6 @@ constexpr double kTolerance = 1e-6;
 constexpr double kNearlyStraight = 0.5;
 // The sine of the largest angle a model's planar group stands off its plane by.
 constexpr double kNearlyPlanar = 0.02;
-
-SDeckRow FixtureRow(const QString& name) {
-    const SDeckFile deck = ReadDeckFile(QStringLiteral(QUELLIX_DECK_FIXTURES "/scenes.csv"));
-    for (const SDeckRow& row : deck.rows) {
-        if (row.name == name)
-            return row;
-    }
-    return {};
-}
 
 struct SSceneAtom {
     int atomicNumber = 0;

@@ -2,6 +2,7 @@
 // colours, the angle's bonds white. Runs under Xvfb with Mesa. QUELLIX_DECK_PICTURES names a
 // folder that keeps the frames, labels shown, to look at.
 
+#include "DeckFixture.h"
 #include "ViewPicture.h"
 
 #include "deck/DeckReader.h"
@@ -20,15 +21,6 @@ namespace {
 
 const QSize kSize(400, 400);
 constexpr int kTolerance = 6;
-
-SDeckRow FixtureRow(const QString& name) {
-    const SDeckFile deck = ReadDeckFile(QStringLiteral(QUELLIX_DECK_FIXTURES "/scenes.csv"));
-    for (const SDeckRow& row : deck.rows) {
-        if (row.name == name)
-            return row;
-    }
-    return {};
-}
 
 QVector3D ToVector(const CPos& p) {
     return QVector3D(float(p.x), float(p.y), float(p.z));

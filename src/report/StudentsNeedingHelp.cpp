@@ -30,15 +30,15 @@ bool FellBy(const SLessonSpan& first, const SLessonSpan& last, int points) {
     return fall >= 1LL * points * first.answers * last.answers;
 }
 
-SNamedAccuracy Weakest(const QList<SNamedAccuracy>& kinds) {
+} // namespace
+
+SNamedAccuracy WeakestKind(const QList<SNamedAccuracy>& kinds) {
     const auto weakest =
         std::min_element(kinds.cbegin(), kinds.cend(), [](const auto& a, const auto& b) {
             return a.accuracy.WorseThan(b.accuracy);
         });
     return weakest == kinds.cend() ? SNamedAccuracy{} : *weakest;
 }
-
-} // namespace
 
 double SLessonSpan::Percent() const {
     return answers == 0 ? 0.0 : correct * 100.0 / answers;
@@ -52,7 +52,7 @@ QList<SStudentHelp> StudentsNeedingHelp(const QList<SStudentReport>& students,
                                         const SHelpOptions& options) {
     QList<SStudentHelp> list;
     for (const SStudentReport& student : students) {
-        SStudentHelp help{student.name, student.total, {}, {}, {}, Weakest(student.kinds)};
+        SStudentHelp help{student.name, student.total, {}, {}, {}, WeakestKind(student.kinds)};
         const qsizetype third = student.lessons.size() / 3;
         if (third >= kHelpFallLessonsEachSide) {
             help.firstLessons = Span(student.lessons.cbegin(), student.lessons.cbegin() + third);

@@ -54,6 +54,9 @@ struct SStudentHelp {
     double Fall() const; // points from the first lessons' share right to the last's; 0 uncompared
 };
 
+// The kind with the lowest share right, the first of equals; none for no kinds.
+SNamedAccuracy WeakestKind(const QList<SNamedAccuracy>& kinds);
+
 // The students who need help, in the order given: those whose share right is below
 // options.belowPercent, and those whose share right fell by options.fallPoints or more. A fall
 // compares the first third of a student's lessons (whole lessons, rounded down) with the last

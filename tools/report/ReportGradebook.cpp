@@ -3,6 +3,7 @@
 #include "ReportTexts.h"
 #include "ReportWriters.h"
 
+#include "report/StudentsNeedingHelp.h"
 #include "trials/QuestionKinds.h"
 
 #include <QIODevice>
@@ -28,20 +29,15 @@ QString KindGrade(const SStudentReport& student, const QString& kind) {
 }
 
 QString Feedback(const SStudentReport& student) {
-    const SNamedAccuracy* weakest = nullptr;
-    for (const SNamedAccuracy& kind : student.kinds) {
-        if (!weakest || kind.accuracy.WorseThan(weakest->accuracy))
-            weakest = &kind;
-    }
+    const SNamedAccuracy weakest = WeakestKind(student.kinds);
     const QString done = CReportTexts::tr("%1 right of %2 answers.")
                              .arg(CReportTexts::Percent(student.total.Percent()))
                              .arg(student.total.answers);
-    if (!weakest || student.kinds.size() < 2 ||
-        weakest->accuracy.correct == weakest->accuracy.answers)
+    if (student.kinds.size() < 2 || weakest.accuracy.correct == weakest.accuracy.answers)
         return done;
     return CReportTexts::tr("%1 Practise %2 most (%3).")
-        .arg(done, CReportTexts::KindTitle(weakest->name),
-             CReportTexts::Percent(weakest->accuracy.Percent()));
+        .arg(done, CReportTexts::KindTitle(weakest.name),
+             CReportTexts::Percent(weakest.accuracy.Percent()));
 }
 
 bool WriteRow(QIODevice& out, const QStringList& fields) {
