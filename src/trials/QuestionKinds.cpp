@@ -5,16 +5,19 @@
 const SQuestionKind& QuestionKind(int kind) {
     static const std::array<SQuestionKind, kQuestionKindCount> kKinds{{
         {QStringLiteral("angle"),
+         QStringLiteral("Angle"),
          QStringLiteral(
              QX_TRANSLATE_NOOP("Questions", "How large is the angle between the bonds?")),
          {QStringLiteral("90°"), QStringLiteral("109°"), QStringLiteral("120°"),
           QStringLiteral("180°")},
          &IQuestionPane::ShowAngleQuestion},
         {QStringLiteral("bonded_atoms"),
+         QStringLiteral("Atom"),
          QStringLiteral(QX_TRANSLATE_NOOP("Questions", "How many atoms are bonded to the atom?")),
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
          &IQuestionPane::ShowBondedAtomsQuestion},
         {QStringLiteral("hybridization"),
+         QStringLiteral("Hybridization"),
          QStringLiteral(QX_TRANSLATE_NOOP("Questions", "What is the hybridization of the atom?")),
          {QStringLiteral("sp3"), QStringLiteral("sp2"), QStringLiteral("sp"), QStringLiteral("p")},
          &IQuestionPane::ShowHybridizationQuestion},

@@ -216,15 +216,20 @@ int FindTrial(const QString& trialName) {
     return -1;
 }
 
-void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane) {
+void BuildTrialModel(int index, CMolecule& scene) {
     const STrial& trial = Trial(index);
     scene.Empty();
+    CSceneBuilder builder(scene, trial.highlight);
+    trial.model->build(builder);
+    builder.AddHighlightSphere();
+}
+
+void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane) {
+    const STrial& trial = Trial(index);
     scene.m_strName = QString::fromUtf16(trial.model->name);
     scene.m_strTrialName = QString::fromUtf16(trial.trialName);
     scene.m_nCorrectAnswer = trial.correctAnswer;
     if (pane)
         (pane->*QuestionKind(trial.kind).ask)();
-    CSceneBuilder builder(scene, trial.highlight);
-    trial.model->build(builder);
-    builder.AddHighlightSphere();
+    BuildTrialModel(index, scene);
 }

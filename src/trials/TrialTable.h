@@ -33,6 +33,10 @@ const STrial& Trial(int index);
 // The index of the trial stored under this name (e.g. "Water Angle"), or -1.
 int FindTrial(const QString& trialName);
 
+// Empties the scene and builds the model of trial index into it, with its highlight, in builder
+// units with the scene's current radii.
+void BuildTrialModel(int index, CMolecule& scene);
+
 // Empties the scene and builds trial index into it, in builder units, with the scene's current
 // radii. The names and the answer are stored before the pane (if any) is asked the question.
 void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane);
