@@ -1,3 +1,4 @@
+#include "FakeCatalogue.h"
 #include "TrialIndex.h"
 #include "drill/DrillSession.h"
 #include "trials/QuestionKinds.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -93,6 +95,32 @@ private slots:
             QCOMPARE(r.m_dResponseTime, (1000 + answer) / 1000.0);
             QCOMPARE(recorded.at(answer).at(0).toInt(), index);
             QCOMPARE(marked.at(answer).at(0).toInt(), trial.correctAnswer);
+        }
+    }
+
+    // A session set to another catalogue draws all of its trials and none beyond, asks only
+    // those the picker can name in it, and records its names and answers.
+    void anotherCatalogue() {
+        SSession s;
+        s.session.SetTrials(SmallDeck());
+        s.session.AskTrial(SmallDeck().Count());
+        QVERIFY(s.asked.isEmpty());
+        s.session.AskTrial(2);
+        for (int answer = 0; answer < 12; ++answer) {
+            const int correct = SmallDeck().CorrectAnswer(s.session.CurrentTrial());
+            QVERIFY(s.AnswerAndWait(answer % 2 == 0 ? correct : (correct + 1) % 4, 700));
+        }
+        QCOMPARE(s.asked.first(), 2);
+        QCOMPARE(std::set<int>(s.asked.cbegin(), s.asked.cend()), std::set<int>({0, 1, 2}));
+        const CQuellixDoc& doc = s.session.Record();
+        for (int answer = 0; answer < 12; ++answer) {
+            const int trial = s.asked.at(answer);
+            const SResponse& r = doc.m_responses.at(std::size_t(answer));
+            QCOMPARE(r.m_strTrialName, SmallDeck().TrialName(trial));
+            QCOMPARE(
+                r.m_strCorrectAnswer,
+                QuestionKind(SmallDeck().Kind(trial)).answers.at(SmallDeck().CorrectAnswer(trial)));
+            QCOMPARE(r.m_bCorrect, answer % 2 == 0 ? 1 : 0);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "ResultsStartFailures.h"
 #include "results/CsvReader.h"
 
+#include "FakeCatalogue.h"
 #include "TrialIndex.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
@@ -59,27 +60,36 @@ class TestResultsFile : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
+    // Rows name the trials of the drill's catalogue: the built-in one, or another.
     void oneRowPerAnswer_data() {
+        QTest::addColumn<bool>("ofDeck");
         QTest::addColumn<int>("trial");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("wrong angle")
-            << kWaterAngle << 3 << 2.5
+            << false << kWaterAngle << 3 << 2.5
             << QStringList{"83", "Water Angle", "angle", "109°", "180°", "0", "2.500"};
         QTest::newRow("right angle")
-            << kWaterAngle << 1 << 0.0004
+            << false << kWaterAngle << 1 << 0.0004
             << QStringList{"83", "Water Angle", "angle", "109°", "109°", "1", "0.000"};
         QTest::newRow("bonded atoms")
-            << 84 << 0 << 61.2346
+            << false << 84 << 0 << 61.2346
             << QStringList{"84", "Water Atom", "bonded_atoms", "2", "1", "0", "61.235"};
         QTest::newRow("hybridization")
-            << 68 << 0 << 1.0
+            << false << 68 << 0 << 1.0
             << QStringList{"68",   "Methane Hybridization", "hybridization", "sp3", "sp3", "1",
                            "1.000"};
+        QTest::newRow("another catalogue's angle")
+            << true << 0 << 2 << 1.0
+            << QStringList{"0", "Ozone Angle", "angle", "120°", "120°", "1", "1.000"};
+        QTest::newRow("another catalogue's atom")
+            << true << 1 << 3 << 1.0
+            << QStringList{"1", "Ozone Atom", "bonded_atoms", "2", "4", "0", "1.000"};
     }
 
     void oneRowPerAnswer() {
+        QFETCH(bool, ofDeck);
         QFETCH(int, trial);
         QFETCH(int, chosen);
         QFETCH(double, seconds);
@@ -88,6 +98,8 @@ private slots:
         const QDateTime answered(QDate(2026, 3, 2), QTime(9, 16, 1, 5), QTimeZone(-5 * 3600));
         CResultsFile results(path, QStringLiteral("Jo"), kSession);
         results.m_fnNow = [answered] { return answered; };
+        if (ofDeck)
+            results.m_pTrials = &SmallDeck();
         QString reason;
         QVERIFY2(results.Open(reason), qPrintable(reason));
         QVERIFY2(results.Record(trial, chosen, seconds, reason), qPrintable(reason));

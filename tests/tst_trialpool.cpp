@@ -1,9 +1,11 @@
 // The pool the drill draws from, as the command line's --trials, --questions and --molecules
 // shape it: each filter alone, their intersection, and each mistake with the text that names it.
 
+#include "FakeCatalogue.h"
 #include "TrialIndex.h"
 #include "common/Language.h"
 #include "drill/TrialPool.h"
+#include "trials/TableCatalogue.h"
 
 #include <QtTest>
 
@@ -98,7 +100,7 @@ private slots:
         QFETCH(Filter, molecules);
         QFETCH(Pool, pool);
         InstallLanguage(language);
-        const STrialPool made = MakeTrialPool({trials, questions, molecules});
+        const STrialPool made = MakeTrialPool({trials, questions, molecules}, BuiltInTrials());
         QCOMPARE(made.error, QString());
         QCOMPARE(made.trials, pool);
     }
@@ -147,7 +149,7 @@ private slots:
         QFETCH(Filter, questions);
         QFETCH(Filter, molecules);
         QFETCH(QString, error);
-        const STrialPool made = MakeTrialPool({trials, questions, molecules});
+        const STrialPool made = MakeTrialPool({trials, questions, molecules}, BuiltInTrials());
         QCOMPARE(made.error, error);
         QVERIFY(made.trials.empty());
     }
@@ -169,7 +171,8 @@ private slots:
     void unknownMolecule() {
         QFETCH(QString, molecules);
         QFETCH(QString, unknown);
-        const STrialPool made = MakeTrialPool({std::nullopt, std::nullopt, molecules});
+        const STrialPool made =
+            MakeTrialPool({std::nullopt, std::nullopt, molecules}, BuiltInTrials());
         QVERIFY(made.trials.empty());
         QVERIFY2(made.error.startsWith(
                      QStringLiteral("Unknown molecule '%1' in --molecules. The molecules are ")
@@ -177,6 +180,37 @@ private slots:
                  qPrintable(made.error));
         QVERIFY(made.error.contains(QStringLiteral("Acetic Acid, ")));
         QVERIFY(made.error.contains(QStringLiteral("3,4-dimethyl-1-pentene")));
+    }
+
+    // Another catalogue's trials: all of them without filters, and the filters, the ranges and
+    // the names in the mistakes are its own.
+    void poolOfAnotherCatalogue_data() {
+        QTest::addColumn<Filter>("trials");
+        QTest::addColumn<Filter>("questions");
+        QTest::addColumn<Filter>("molecules");
+        QTest::addColumn<Pool>("pool");
+        QTest::addColumn<QString>("error");
+        const Filter none;
+        QTest::newRow("no filter") << none << none << none << Pool{0, 1, 2} << QString();
+        QTest::newRow("all") << Filter("all") << none << none << Pool{0, 1, 2} << QString();
+        QTest::newRow("a kind") << none << Filter("hybridization") << none << Pool{2} << QString();
+        QTest::newRow("a molecule") << none << none << Filter("ozone") << Pool{0, 1} << QString();
+        QTest::newRow("beyond the last") << Filter("0-3") << none << none << Pool{}
+                                         << "There is no trial 3: the trials run from 0 to 2.";
+        QTest::newRow("a built-in molecule")
+            << none << none << Filter("Water") << Pool{}
+            << "Unknown molecule 'Water' in --molecules. The molecules are Ozone, Silane.";
+    }
+    void poolOfAnotherCatalogue() {
+        QFETCH(Filter, trials);
+        QFETCH(Filter, questions);
+        QFETCH(Filter, molecules);
+        QFETCH(Pool, pool);
+        QFETCH(QString, error);
+        InstallLanguage(QStringLiteral("en"));
+        const STrialPool made = MakeTrialPool({trials, questions, molecules}, SmallDeck());
+        QCOMPARE(made.error, error);
+        QCOMPARE(made.trials, pool);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "TrialPool.h"
 #include "common/BuildInfo.h"
 #include "common/Language.h"
+#include "trials/TableCatalogue.h"
 
 #include <QFile>
 
@@ -301,7 +302,7 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);
     }
-    STrialPool pool = MakeTrialPool(given.filters);
+    STrialPool pool = MakeTrialPool(given.filters, BuiltInTrials());
     if (!pool.error.isEmpty())
         return Mistake(pool.error);
     given.line.m_trialPool = std::move(pool.trials);

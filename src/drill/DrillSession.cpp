@@ -1,11 +1,21 @@
 #include "DrillSession.h"
 
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "trials/TableCatalogue.h"
 
-CDrillSession::CDrillSession(QObject* parent) : QObject(parent), m_pauseTimer(this) {
+#include <numeric>
+
+CDrillSession::CDrillSession(QObject* parent)
+    : QObject(parent), m_pTrials(&BuiltInTrials()), m_pauseTimer(this) {
     m_pauseTimer.setSingleShot(true);
     connect(&m_pauseTimer, &QTimer::timeout, this, &CDrillSession::OnPauseEnd);
+}
+
+void CDrillSession::SetTrials(const ITrialCatalogue& trials) {
+    m_pTrials = &trials;
+    std::vector<int> pool(static_cast<std::size_t>(trials.DrawnCount()));
+    std::iota(pool.begin(), pool.end(), 0);
+    m_deck.SetPool(std::move(pool));
 }
 
 void CDrillSession::NextTrial() {
@@ -13,7 +23,7 @@ void CDrillSession::NextTrial() {
 }
 
 void CDrillSession::AskTrial(int index) {
-    if (index >= 0 && index < kTrialCount)
+    if (m_pTrials->Contains(index))
         Ask(index);
 }
 
@@ -31,18 +41,18 @@ void CDrillSession::Answer(int button) {
     const qint64 answeredAt = m_fnClockMs();
     m_ePhase = EPhase::kMarking;
 
-    const STrial& trial = Trial(m_nTrial);
-    const SQuestionKind& kind = QuestionKind(trial.kind);
+    const int correct = m_pTrials->CorrectAnswer(m_nTrial);
+    const SQuestionKind& kind = QuestionKind(m_pTrials->Kind(m_nTrial));
     SResponse response;
-    response.m_strTrialName = QString::fromUtf16(trial.trialName);
-    response.m_strCorrectAnswer = kind.answers.at(static_cast<std::size_t>(trial.correctAnswer));
+    response.m_strTrialName = m_pTrials->TrialName(m_nTrial);
+    response.m_strCorrectAnswer = kind.answers.at(static_cast<std::size_t>(correct));
     response.m_strChosenAnswer = kind.answers.at(static_cast<std::size_t>(button));
-    response.m_bCorrect = button == trial.correctAnswer ? 1 : 0;
+    response.m_bCorrect = button == correct ? 1 : 0;
     response.m_dResponseTime = static_cast<double>(answeredAt - m_clockQuestion) / 1000.0;
     m_doc.m_responses.push_back(response);
     emit answerRecorded(m_nTrial, button, response.m_dResponseTime);
 
-    emit marksShown(trial.correctAnswer, button);
+    emit marksShown(correct, button);
     m_pauseTimer.start(m_nPauseMs);
 }
 

@@ -4,6 +4,8 @@
 #include "TrialDeck.h"
 #include "common/FrameClock.h"
 
+class ITrialCatalogue;
+
 #include <QObject>
 #include <QTimer>
 
@@ -25,7 +27,13 @@ public:
 
     static constexpr int kPauseMs = 2000;
 
+    // Asks the built-in trials.
     explicit CDrillSession(QObject* parent = nullptr);
+
+    const ITrialCatalogue& Trials() const { return *m_pTrials; }
+    // Asks trials of this catalogue from now on, which must outlive the session, and draws from
+    // those it draws without options; set before the first trial, and before the deck's pool.
+    void SetTrials(const ITrialCatalogue& trials);
 
     CQuellixDoc& Record() { return m_doc; }
     const CQuellixDoc& Record() const { return m_doc; }
@@ -79,6 +87,7 @@ private:
     void Ask(int index);
     void End();
 
+    const ITrialCatalogue* m_pTrials;
     CQuellixDoc m_doc;
     CTrialDeck m_deck;
     QTimer m_pauseTimer;

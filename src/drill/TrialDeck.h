@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trials/TrialTable.h"
+
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -22,7 +24,7 @@ public:
     // Without options the drill draws from the first trials of the table; the others are shown
     // only through the trial picker.
     static constexpr int kFirstDrillTrial = 0;
-    static constexpr int kLastDrillTrial = 45;
+    static constexpr int kLastDrillTrial = kDrawnTrialCount - 1;
 
     // Trials 0 to 45, the generator seeded from the calendar time.
     CTrialDeck();

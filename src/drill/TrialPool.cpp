@@ -1,8 +1,8 @@
 #include "TrialPool.h"
 
-#include "TrialDeck.h"
+#include "common/Translate.h"
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "trials/TrialCatalogue.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -32,26 +32,27 @@ QString NotAnIndexOrRange(const QString& item) {
         .arg(item);
 }
 
-// A trial index of the table, or -1 after setting error; item is the list's entry it is from.
-int TakeIndex(const QString& text, const QString& item, QString& error) {
+// A trial index of the catalogue, or -1 after setting error; item is the list's entry it is from.
+int TakeIndex(const ITrialCatalogue& trials, const QString& text, const QString& item,
+              QString& error) {
     bool ok = false;
     const int index = text.toInt(&ok);
     if (!ok || !text.at(0).isDigit()) {
         error = NotAnIndexOrRange(item);
         return -1;
     }
-    if (index >= kTrialCount) {
+    if (index >= trials.Count()) {
         error = QCoreApplication::translate("CTrialPool",
                                             "There is no trial %1: the trials run from 0 to %2.")
-                    .arg(text, QString::number(kTrialCount - 1));
+                    .arg(text, QString::number(trials.Count() - 1));
         return -1;
     }
     return index;
 }
 
-SFilterResult TrialsOfList(const QString& list) {
+SFilterResult TrialsOfList(const ITrialCatalogue& trials, const QString& list) {
     if (list.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
-        return {Range(0, kTrialCount - 1), {}};
+        return {Range(0, trials.Count() - 1), {}};
     SFilterResult result;
     for (const QString& raw : list.split(u',')) {
         const QString item = raw.trimmed();
@@ -60,8 +61,9 @@ SFilterResult TrialsOfList(const QString& list) {
             result.error = NotAnIndexOrRange(item);
             return result;
         }
-        const int first = TakeIndex(ends.first().trimmed(), item, result.error);
-        const int last = first < 0 ? -1 : TakeIndex(ends.last().trimmed(), item, result.error);
+        const int first = TakeIndex(trials, ends.first().trimmed(), item, result.error);
+        const int last =
+            first < 0 ? -1 : TakeIndex(trials, ends.last().trimmed(), item, result.error);
         if (last < 0)
             return result;
         if (last < first) {
@@ -75,7 +77,7 @@ SFilterResult TrialsOfList(const QString& list) {
     return result;
 }
 
-SFilterResult TrialsOfKinds(const QString& list) {
+SFilterResult TrialsOfKinds(const ITrialCatalogue& trials, const QString& list) {
     SFilterResult result;
     for (const QString& raw : list.split(u',')) {
         const QString name = raw.trimmed();
@@ -90,8 +92,8 @@ SFilterResult TrialsOfKinds(const QString& list) {
                     .arg(name, names.join(QStringLiteral(", ")));
             return result;
         }
-        for (int i = 0; i < kTrialCount; ++i) {
-            if (Trial(i).kind == kind)
+        for (int i = 0; i < trials.Count(); ++i) {
+            if (trials.Kind(i) == kind)
                 result.trials.insert(i);
         }
     }
@@ -104,28 +106,28 @@ struct SMoleculeName {
     QString english;
 };
 
-std::vector<SMoleculeName> MoleculeNames() {
+std::vector<SMoleculeName> MoleculeNames(const ITrialCatalogue& trials) {
     std::vector<SMoleculeName> names;
-    for (int i = 0; i < kTrialCount; ++i) {
-        const QString english = QString::fromUtf16(Trial(i).model->name);
+    for (int i = 0; i < trials.Count(); ++i) {
+        const QString english = trials.MoleculeName(i);
         names.push_back({english, english});
         names.push_back({Translate("Molecules", english), english});
     }
     return names;
 }
 
-QString EnglishMoleculeNames() {
+QString EnglishMoleculeNames(const ITrialCatalogue& trials) {
     QStringList names;
-    for (int i = 0; i < kTrialCount; ++i)
-        names << QString::fromUtf16(Trial(i).model->name);
+    for (int i = 0; i < trials.Count(); ++i)
+        names << trials.MoleculeName(i);
     names.removeDuplicates();
     return names.join(QStringLiteral(", "));
 }
 
 // Some names hold commas themselves ("3,4-dimethyl-1-pentene"), so the list is read name by
 // name: the longest name that ends at a comma or at the end wins.
-SFilterResult TrialsOfMolecules(const QString& list) {
-    const std::vector<SMoleculeName> names = MoleculeNames();
+SFilterResult TrialsOfMolecules(const ITrialCatalogue& trials, const QString& list) {
+    const std::vector<SMoleculeName> names = MoleculeNames(trials);
     SFilterResult result;
     qsizetype at = 0;
     while (at <= list.size()) {
@@ -151,11 +153,11 @@ SFilterResult TrialsOfMolecules(const QString& list) {
             result.error =
                 QCoreApplication::translate(
                     "CTrialPool", "Unknown molecule '%1' in --molecules. The molecules are %2.")
-                    .arg(item, EnglishMoleculeNames());
+                    .arg(item, EnglishMoleculeNames(trials));
             return result;
         }
-        for (int i = 0; i < kTrialCount; ++i) {
-            if (QString::fromUtf16(Trial(i).model->name) == match->english)
+        for (int i = 0; i < trials.Count(); ++i) {
+            if (trials.MoleculeName(i) == match->english)
                 result.trials.insert(i);
         }
         at = matchEnd + 1;
@@ -166,7 +168,7 @@ SFilterResult TrialsOfMolecules(const QString& list) {
 struct SFilter {
     const char* option;
     std::optional<QString> SPoolFilters::*value;
-    SFilterResult (*trials)(const QString& list);
+    SFilterResult (*trials)(const ITrialCatalogue& trials, const QString& list);
 };
 
 const SFilter kFilters[] = {
@@ -177,17 +179,16 @@ const SFilter kFilters[] = {
 
 } // namespace
 
-STrialPool MakeTrialPool(const SPoolFilters& filters) {
+STrialPool MakeTrialPool(const SPoolFilters& filters, const ITrialCatalogue& trials) {
     const bool shaped = std::any_of(std::begin(kFilters), std::end(kFilters),
                                     [&](const SFilter& f) { return bool(filters.*f.value); });
-    TrialSet pool = shaped ? Range(0, kTrialCount - 1)
-                           : Range(CTrialDeck::kFirstDrillTrial, CTrialDeck::kLastDrillTrial);
+    TrialSet pool = Range(0, (shaped ? trials.Count() : trials.DrawnCount()) - 1);
     QStringList given;
     for (const SFilter& filter : kFilters) {
         const std::optional<QString>& value = filters.*filter.value;
         if (!value)
             continue;
-        const SFilterResult result = filter.trials(*value);
+        const SFilterResult result = filter.trials(trials, *value);
         if (!result.error.isEmpty())
             return {{}, result.error};
         TrialSet kept;

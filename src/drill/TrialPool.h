@@ -1,5 +1,7 @@
 #pragma once
 
+class ITrialCatalogue;
+
 #include <QString>
 
 #include <optional>
@@ -18,6 +20,7 @@ struct STrialPool {
     QString error;
 };
 
-// Without filters, the drill's own trials 0 to 45. --trials gives the pool its set, else it starts
-// from all trials; --questions and --molecules keep only the trials they name.
-STrialPool MakeTrialPool(const SPoolFilters& filters);
+// The pool of trials' indexes in the catalogue. Without filters, the trials it draws from when
+// nothing narrows the pool (the built-in drill's own 0 to 45). --trials gives the pool its set,
+// else it starts from all trials; --questions and --molecules keep only the trials they name.
+STrialPool MakeTrialPool(const SPoolFilters& filters, const ITrialCatalogue& trials);

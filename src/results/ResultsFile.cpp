@@ -133,7 +133,7 @@ QString CResultsFile::CheckStart() {
 
 void CResultsFile::Add(int trial, int chosen, double responseSeconds, const QDateTime& time) {
     const SResultsRow row = MakeResultsRow(m_strSession, m_strStudent, ++m_nAnswers, time, trial,
-                                           chosen, responseSeconds);
+                                           chosen, responseSeconds, *m_pTrials);
     m_pending.push_back(CsvLine(ResultsRowCells(row)));
 }
 

@@ -34,8 +34,8 @@ public:
     // Opens the file at start and checks that it is new, or a results file whose last row is not
     // cut off inside quotes; false with the reason. Writes nothing and waits for no lock.
     bool Open(QString& reason);
-    // Keeps the row of the answer given at time to trial (0 to 84) with the button chosen
-    // (0 to 3); the next Flush writes it.
+    // Keeps the row of the answer given at time to trial (an index of m_pTrials) with the button
+    // chosen (0 to 3); the next Flush writes it.
     void Add(int trial, int chosen, double responseSeconds, const QDateTime& time);
     // Add for an answer given now, then Flush.
     bool Record(int trial, int chosen, double responseSeconds, QString& reason);
@@ -47,6 +47,8 @@ public:
     std::function<QDateTime()> m_fnNow = &QDateTime::currentDateTime;
     // How long another program's lock on the file is waited for before the rows are kept.
     int m_nLockWaitMs = 3000;
+    // The trials the answers are to: the drill's own, or a deck's, which outlives the file.
+    const ITrialCatalogue* m_pTrials = &BuiltInTrials();
 
 private:
     // Checks what the file holds; empty, or why it is not for results.

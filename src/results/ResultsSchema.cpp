@@ -83,20 +83,21 @@ QStringList ResultsColumnNames() {
 }
 
 SResultsRow MakeResultsRow(const QString& session, const QString& student, int answer,
-                           const QDateTime& time, int trial, int chosen, double responseSeconds) {
-    const STrial& entry = Trial(trial);
-    const SQuestionKind& kind = QuestionKind(entry.kind);
+                           const QDateTime& time, int trial, int chosen, double responseSeconds,
+                           const ITrialCatalogue& trials) {
+    const int correct = trials.CorrectAnswer(trial);
+    const SQuestionKind& kind = QuestionKind(trials.Kind(trial));
     SResultsRow row;
     row.session = session;
     row.student = student;
     row.answer = answer;
     row.time = IsoTimeWithOffset(time);
     row.trial = trial;
-    row.trialName = QString::fromUtf16(entry.trialName);
+    row.trialName = trials.TrialName(trial);
     row.question = kind.name;
-    row.correctAnswer = kind.answers.at(static_cast<std::size_t>(entry.correctAnswer));
+    row.correctAnswer = kind.answers.at(static_cast<std::size_t>(correct));
     row.chosenAnswer = kind.answers.at(static_cast<std::size_t>(chosen));
-    row.correct = chosen == entry.correctAnswer;
+    row.correct = chosen == correct;
     row.responseSeconds = responseSeconds;
     return row;
 }

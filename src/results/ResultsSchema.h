@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trials/TableCatalogue.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ struct SResultsRow {
     QString student;
     int answer = 0; // 1, 2, ... within the session
     QString time;   // when the answer was given, ISO 8601 with offset
-    int trial = -1; // the trial's index, 0 to 84
+    int trial = -1; // the trial's index in the drill's catalogue, 0 to 84 for the built-in one
     QString trialName;
     QString question; // the question kind's name, e.g. "angle"
     QString correctAnswer;
@@ -38,11 +40,12 @@ constexpr double kLongestResponseSeconds = 24 * 60 * 60;
 const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns();
 QStringList ResultsColumnNames();
 
-// The row of an answer with the button chosen (0 to 3) to trial index (0 to 84). The trial and
-// its answers are the trial table's own English texts, never what a screen showed, so that rows
+// The row of an answer with the button chosen (0 to 3) to trial index of trials. The trial and
+// its answers are the catalogue's own English texts, never what a screen showed, so that rows
 // compare across versions and languages.
 SResultsRow MakeResultsRow(const QString& session, const QString& student, int answer,
-                           const QDateTime& time, int trial, int chosen, double responseSeconds);
+                           const QDateTime& time, int trial, int chosen, double responseSeconds,
+                           const ITrialCatalogue& trials = BuiltInTrials());
 
 // The row's cells in column order, as texts (not yet made safe for CSV).
 QStringList ResultsRowCells(const SResultsRow& row);

@@ -30,6 +30,10 @@ void CTableCatalogue::BuildModel(int index, CMolecule& scene) const {
     BuildTrialModel(index, scene);
 }
 
+int CTableCatalogue::DrawnCount() const {
+    return kDrawnTrialCount;
+}
+
 const ITrialCatalogue& BuiltInTrials() {
     static const CTableCatalogue catalogue;
     return catalogue;

@@ -12,6 +12,7 @@ public:
     int CorrectAnswer(int index) const override;
     QString MoleculeName(int index) const override;
     void BuildModel(int index, CMolecule& scene) const override;
+    int DrawnCount() const override;
 };
 
 // The one built-in catalogue, for the plain drill.

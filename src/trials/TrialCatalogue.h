@@ -25,6 +25,8 @@ public:
     // Empties scene and fills it with the trial's model, in builder units with the scene's
     // current radii, its highlight included.
     virtual void BuildModel(int index, CMolecule& scene) const = 0;
+    // How many trials, from the first, the drill draws from when nothing narrows its pool.
+    virtual int DrawnCount() const { return Count(); }
 
     bool Contains(int index) const { return index >= 0 && index < Count(); }
 

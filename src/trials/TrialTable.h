@@ -26,6 +26,9 @@ struct STrial {
 };
 
 constexpr int kTrialCount = 85;
+// Without options the drill draws from the first trials alone, 0 to 45; the others are shown
+// only through the trial picker or the command line's filters.
+constexpr int kDrawnTrialCount = 46;
 
 // index must lie in 0 to kTrialCount - 1.
 const STrial& Trial(int index);
