@@ -1,5 +1,6 @@
 #include "DrillFixture.h"
 
+#include "FakeCatalogue.h"
 #include "TrialIndex.h"
 #include "trials/QuestionKinds.h"
 #include "trials/TrialTable.h"
@@ -77,6 +78,42 @@ private slots:
         QCOMPARE(f.Pane().m_staticQuestion->text(), question);
         QCOMPARE(ButtonTexts(f), answers);
         QCOMPARE(f.frame->windowTitle(), QStringLiteral("Quellix"));
+    }
+
+    // The frame set to another catalogue asks its trials: the pane shows their molecule and
+    // question, the view draws their scene, and the answer is marked and recorded by them.
+    void anotherCatalogueInTheFrame_data() {
+        QTest::addColumn<int>("trial");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("angle") << 0 << "Ozone"
+                               << "How large is the angle between the bonds?";
+        QTest::newRow("bonded atoms") << 1 << "Ozone"
+                                      << "How many atoms are bonded to the atom?";
+        QTest::newRow("hybridization") << 2 << "Silane"
+                                       << "What is the hybridization of the atom?";
+    }
+    void anotherCatalogueInTheFrame() {
+        QFETCH(int, trial);
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        SDrillFixture f;
+        f.Session().m_nPauseMs = 60000; // stay in the pause while checking it
+        f.frame->SetTrials(SmallDeck());
+        f.Session().AskTrial(trial);
+        QCOMPARE(f.Pane().m_staticMolecule->text(), name);
+        QCOMPARE(f.Pane().m_staticQuestion->text(), question);
+        const CMolecule& scene = f.View().Molecule();
+        QCOMPARE(scene.m_strTrialName, SmallDeck().TrialName(trial));
+        QCOMPARE(int(scene.m_listC.size()), 1);
+        QCOMPARE(f.View().accessibleName(), name + QStringLiteral(": ") + question);
+
+        const int correct = SmallDeck().CorrectAnswer(trial);
+        f.Click(correct);
+        QCOMPARE(f.Button(correct)->m_nMark, 1);
+        QCOMPARE(int(f.Doc().m_responses.size()), 1);
+        QCOMPARE(f.Doc().m_responses.front().m_strTrialName, SmallDeck().TrialName(trial));
+        QCOMPARE(f.Doc().m_responses.front().m_bCorrect, 1);
     }
 
     void sameKindSetsOnlyTheName() {

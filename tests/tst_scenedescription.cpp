@@ -1,9 +1,11 @@
 // What a screen reader is told of the molecule view, which it cannot see: worked out by hand from
 // each model's atoms and what its trial marks.
 
+#include "FakeCatalogue.h"
 #include "TrialIndex.h"
 #include "scene/Molecule.h"
 #include "trials/SceneBuilder.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 #include "view/SceneDescription.h"
 
@@ -40,7 +42,7 @@ private slots:
         const int index = TrialIndex(qPrintable(trial));
         CMolecule scene;
         BuildTrialScene(index, scene, nullptr);
-        QCOMPARE(SceneAccessibleName(index), name);
+        QCOMPARE(SceneAccessibleName(BuiltInTrials(), index), name);
         QCOMPARE(SceneAccessibleDescription(scene), description);
     }
 
@@ -75,25 +77,45 @@ private slots:
         QCOMPARE(SceneAccessibleDescription(scene), description);
     }
 
-    // Answers are button indexes; the labels are the question kind's.
+    // Another catalogue's trial is named by its own molecule and question.
+    void namesAnotherCatalogueTrial_data() {
+        QTest::addColumn<int>("trial");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("angle") << 0 << "Ozone: How large is the angle between the bonds?";
+        QTest::newRow("hybridization") << 2 << "Silane: What is the hybridization of the atom?";
+    }
+    void namesAnotherCatalogueTrial() {
+        QFETCH(int, trial);
+        QFETCH(QString, name);
+        QCOMPARE(SceneAccessibleName(SmallDeck(), trial), name);
+    }
+
+    // Answers are button indexes; the labels are the question kind's, of the trial in its own
+    // catalogue.
     void tellsTheVerdict_data() {
+        QTest::addColumn<bool>("ofDeck");
         QTest::addColumn<QString>("trial");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("right angle") << "Water Angle" << 1 << "Right: 109°.";
+        QTest::newRow("right angle") << false << "Water Angle" << 1 << "Right: 109°.";
         QTest::newRow("wrong angle")
-            << "Water Angle" << 0 << "Wrong: you chose 90°; the right answer is 109°.";
-        QTest::newRow("right count") << "Methane Atom" << 3 << "Right: 4.";
-        QTest::newRow("wrong hybridization")
-            << "Acetylene Hybridization" << 0 << "Wrong: you chose sp3; the right answer is sp.";
-        QTest::newRow("last button") << "Acetylene Angle" << 3 << "Right: 180°.";
+            << false << "Water Angle" << 0 << "Wrong: you chose 90°; the right answer is 109°.";
+        QTest::newRow("right count") << false << "Methane Atom" << 3 << "Right: 4.";
+        QTest::newRow("wrong hybridization") << false << "Acetylene Hybridization" << 0
+                                             << "Wrong: you chose sp3; the right answer is sp.";
+        QTest::newRow("last button") << false << "Acetylene Angle" << 3 << "Right: 180°.";
+        QTest::newRow("another catalogue's count")
+            << true << "Ozone Atom" << 3 << "Wrong: you chose 4; the right answer is 2.";
     }
     void tellsTheVerdict() {
+        QFETCH(bool, ofDeck);
         QFETCH(QString, trial);
         QFETCH(int, chosen);
         QFETCH(QString, verdict);
-        const int index = TrialIndex(qPrintable(trial));
-        QCOMPARE(SceneVerdict(index, Trial(index).correctAnswer, chosen), verdict);
+        const ITrialCatalogue& trials = ofDeck ? SmallDeck() : BuiltInTrials();
+        const int index = trials.Find(trial);
+        QVERIFY(index >= 0);
+        QCOMPARE(SceneVerdict(trials, index, trials.CorrectAnswer(index), chosen), verdict);
     }
 };
 

@@ -1,9 +1,10 @@
+#include "FakeCatalogue.h"
 #include "common/Language.h"
 #include "common/Translate.h"
 #include "dialogs/SelectTrialDlg.h"
-#include "widgets/TemplateControls.h"
 #include "res/ResourceIds.h"
 #include "trials/TrialTable.h"
+#include "widgets/TemplateControls.h"
 
 #include <QCollator>
 #include <QListWidget>
@@ -40,6 +41,32 @@ private slots:
         QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(37)});
         QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(37))));
         QCOMPARE(dlg.focusWidget(), list);
+    }
+
+    // Another catalogue's trials, with its own names (one holding the label's dash) and the
+    // question's word in the student's language; the current trial is the one selected.
+    void listsAnotherCatalogue_data() { sortedByTheShownLabels_data(); }
+    void listsAnotherCatalogue() {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        const auto english = qScopeGuard([] { InstallLanguage(u"en"_qs); });
+        const CFakeCatalogue deck(
+            {{u"Ozone - O3"_qs, u"Angle B"_qs, 0, 2}, {u"Silane"_qs, u"Hybridization"_qs, 2, 0}});
+        const QStringList shown{
+            u"Ozone - O3 - "_qs + Translate("CSelectTrialDlg", u"Angle"_qs) + u" B"_qs,
+            u"Silane - "_qs + Translate("CSelectTrialDlg", u"Hybridization"_qs)};
+        CSelectTrialDlg dlg;
+        dlg.m_pTrials = &deck;
+        dlg.m_nTrial = 1;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = List(dlg);
+        QCOMPARE(list->count(), 2);
+        for (int row = 0; row < list->count(); ++row) {
+            const int trial = list->item(row)->data(Qt::UserRole).toInt();
+            QCOMPARE(list->item(row)->text(), shown.at(trial));
+        }
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), 1);
     }
 
     // In each language the rows follow the labels as shown, in that language's alphabetical

@@ -377,11 +377,17 @@ void CMainFrame::OnAppAbout() {
     dialog.exec();
 }
 
+void CMainFrame::SetTrials(const ITrialCatalogue& trials) {
+    m_session.SetTrials(trials);
+    m_pMoleculeView->m_pTrials = &trials;
+}
+
 void CMainFrame::OnSelectTrial() {
     CMoleculeView& view = *m_pMoleculeView;
     view.StopAnimation();
     CSelectTrialDlg dialog(this);
     dialog.m_nTrial = view.m_nTrial;
+    dialog.m_pTrials = &m_session.Trials();
     if (dialog.exec() == IDOK)
         m_session.AskTrial(dialog.m_nTrial);
 }

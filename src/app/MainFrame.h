@@ -27,6 +27,9 @@ public:
     CMoleculeView& MoleculeView() const { return *m_pMoleculeView; }
     CControlView& ControlView() const { return *m_pControlView; }
     CDrillSession& Session() { return m_session; }
+    // Asks the trials of this catalogue, which outlives the frame, in the session, the view
+    // and the trial picker; before the first trial.
+    void SetTrials(const ITrialCatalogue& trials);
     CQuellixDoc& Document() { return m_session.Record(); }
     QAction* Action(int commandId) const;
 

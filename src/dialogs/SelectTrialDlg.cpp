@@ -3,7 +3,6 @@
 #include "common/Language.h"
 #include "common/Translate.h"
 #include "res/ResourceIds.h"
-#include "trials/TrialTable.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/TemplateControls.h"
 
@@ -28,13 +27,14 @@ const char16_t* const kKindWords[] = {
 };
 
 // A label such as "Acetone A - Angle B" in the current language: the molecule's name and the
-// question's word translated, the letters that tell models and trials apart kept.
-QString TrialLabel(const STrial& trial) {
-    const QString label = QString::fromUtf16(trial.label);
-    const QString name = QString::fromUtf16(trial.model->name);
-    const QString kind = QString::fromUtf16(kKindWords[trial.kind]);
+// question's word translated, the letters that tell models and trials apart kept. The dash is
+// looked for after the name, which may hold one itself.
+QString TrialLabel(const ITrialCatalogue& trials, int trial) {
+    const QString label = trials.Label(trial);
+    const QString name = trials.MoleculeName(trial);
+    const QString kind = QString::fromUtf16(kKindWords[trials.Kind(trial)]);
     const QString separator = QStringLiteral(" - ");
-    const qsizetype dash = label.indexOf(separator);
+    const qsizetype dash = label.indexOf(separator, name.size());
     const QString modelLetter = label.left(dash).mid(name.size());
     const QString trialLetter = label.mid(dash + separator.size() + kind.size());
     return Translate("Molecules", name) + modelLetter + separator +
@@ -99,8 +99,8 @@ void CSelectTrialDlg::OnInitDialog() {
 void CSelectTrialDlg::FillTrialList() {
     m_listTrials->clear();
     QStringList labels;
-    for (int i = 0; i < kTrialCount; ++i)
-        labels << TrialLabel(Trial(i));
+    for (int i = 0; i < m_pTrials->Count(); ++i)
+        labels << TrialLabel(*m_pTrials, i);
     for (int trial : CollatedOrder(labels)) {
         auto* item = new QListWidgetItem(labels.at(trial), m_listTrials);
         item->setData(Qt::UserRole, trial);

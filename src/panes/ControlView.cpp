@@ -4,7 +4,7 @@
 #include "drill/DrillSession.h"
 #include "res/ResourceIds.h"
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "trials/TrialCatalogue.h"
 #include "widgets/BoldFont.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/RoundButton.h"
@@ -128,7 +128,7 @@ void CControlView::ShowHybridizationQuestion() {
 void CControlView::ShowMoleculeName() {
     const int trial = m_session.CurrentTrial();
     if (trial >= 0)
-        m_staticMolecule->setText(Translate("Molecules", Trial(trial).model->name));
+        m_staticMolecule->setText(Translate("Molecules", m_session.Trials().MoleculeName(trial)));
 }
 
 void CControlView::SetQuestion(int kind) {

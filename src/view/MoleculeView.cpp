@@ -8,7 +8,6 @@
 #include "ViewHostChoice.h"
 #include "WidgetViewHost.h"
 #include "WindowViewHost.h"
-#include "trials/TrialTable.h"
 #include "widgets/QuellixMessage.h"
 
 #include <QAccessible>
@@ -158,7 +157,7 @@ void CMoleculeView::ShowTrial(int index, const SStartAngles& start) {
 }
 
 void CMoleculeView::BuildTrial(int index) {
-    if (index < 0 || index >= kTrialCount)
+    if (!m_pTrials->Contains(index))
         return;
     m_nTrial = index;
     m_strVerdict.clear();
@@ -166,15 +165,15 @@ void CMoleculeView::BuildTrial(int index) {
     m_fZoom = m_fHomeZoom;
     ResetSceneDefaults(m_molecule);
     m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
-    BuildTrialScene(index, m_molecule, m_pQuestionPane);
+    m_pTrials->BuildScene(index, m_molecule, m_pQuestionPane);
     m_molecule.Center();
     m_molecule.Normalize();
-    setAccessibleName(SceneAccessibleName(index));
+    setAccessibleName(SceneAccessibleName(*m_pTrials, index));
     setAccessibleDescription(SceneAccessibleDescription(m_molecule));
 }
 
 void CMoleculeView::TellVerdict(int correct, int chosen) {
-    m_strVerdict = SceneVerdict(m_nTrial, correct, chosen);
+    m_strVerdict = SceneVerdict(*m_pTrials, m_nTrial, correct, chosen);
     Announce();
 }
 

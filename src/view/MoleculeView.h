@@ -5,6 +5,7 @@
 #include "drill/TrialDeck.h"
 #include "scene/Material.h"
 #include "scene/Molecule.h"
+#include "trials/TableCatalogue.h"
 
 #include <QStringList>
 #include <QSurfaceFormat>
@@ -55,7 +56,7 @@ public:
     // Builds trial index posed at the start angles and lets it spin: the drill asks it.
     void ShowTrial(int index, const SStartAngles& start);
     // Resets the view and the scene defaults, builds trial index, centres and normalises the
-    // scene. Indexes outside the trial table are ignored.
+    // scene. Indexes outside the catalogue are ignored.
     void BuildTrial(int index);
     // What a new trial starts with: animation off, the spin step, the start angles; repaints.
     void SetStart(const SStartAngles& start);
@@ -120,6 +121,8 @@ public:
     const QString& Verdict() const { return m_strVerdict; }
     // The pane the trial builders ask their question in; may stay null.
     IQuestionPane* m_pQuestionPane = nullptr;
+    // The trials BuildTrial builds: the drill's, which outlive the view.
+    const ITrialCatalogue* m_pTrials = &BuiltInTrials();
 
 public slots:
     void ZoomIn();

@@ -5,7 +5,7 @@
 #include "scene/ElementTable.h"
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "trials/TrialCatalogue.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -97,11 +97,10 @@ QString Marked(const CMolecule& scene, const std::vector<SAtomRef>& atoms) {
 
 } // namespace
 
-QString SceneAccessibleName(int trial) {
-    const STrial& row = Trial(trial);
+QString SceneAccessibleName(const ITrialCatalogue& trials, int trial) {
     return QCoreApplication::translate("CMoleculeView", "%1: %2")
-        .arg(Translate("Molecules", row.model->name),
-             Translate("Questions", QuestionKind(row.kind).question));
+        .arg(Translate("Molecules", trials.MoleculeName(trial)),
+             Translate("Questions", QuestionKind(trials.Kind(trial)).question));
 }
 
 QString SceneAccessibleDescription(const CMolecule& scene) {
@@ -116,8 +115,8 @@ QString SceneAccessibleDescription(const CMolecule& scene) {
     return marked.isEmpty() ? atoms : atoms + QLatin1Char(' ') + marked;
 }
 
-QString SceneVerdict(int trial, int correct, int chosen) {
-    const auto& answers = QuestionKind(Trial(trial).kind).answers;
+QString SceneVerdict(const ITrialCatalogue& trials, int trial, int correct, int chosen) {
+    const auto& answers = QuestionKind(trials.Kind(trial)).answers;
     const QString right = answers.at(static_cast<std::size_t>(correct));
     if (chosen == correct)
         return QCoreApplication::translate("CMoleculeView", "Right: %1.").arg(right);
