@@ -1,16 +1,12 @@
 #include "DeckCheckText.h"
 
 #include "deck/DeckCheck.h"
+#include "deck/DeckComplaints.h"
 #include "trials/QuestionKinds.h"
 
 #include <algorithm>
 
 namespace {
-
-QString RowTitle(const SRowCheck& check) {
-    const QString line = QStringLiteral("line %1").arg(check.row.line);
-    return check.row.name.isEmpty() ? line : QStringLiteral("%1 (%2)").arg(line, check.row.name);
-}
 
 QString Question(const SDeckRow& row) {
     QStringList atoms;
@@ -45,7 +41,7 @@ QString Answer(const SRowCheck& check) {
 QString DeckCheckText(const SDeckCheck& check) {
     QString text;
     for (const SRowCheck& row : check.rows) {
-        text += RowTitle(row) + QStringLiteral(": ");
+        text += DeckRowTitle(row) + QStringLiteral(": ");
         if (!row.error.isEmpty()) {
             text += QStringLiteral("error: %1\n").arg(row.error);
             continue;
@@ -61,25 +57,4 @@ QString DeckCheckText(const SDeckCheck& check) {
                       [](const SRowCheck& row) { return row.Refusal().isEmpty(); });
     text += QStringLiteral("%1 of %2 rows can be asked.\n").arg(askable).arg(check.rows.size());
     return text;
-}
-
-QString DeckCheckComplaints(const QString& deck, const SDeckCheck& check) {
-    QString text = DeckFileComplaints(deck, check);
-    for (const SRowCheck& row : check.rows) {
-        const QString reason = row.Refusal();
-        if (!reason.isEmpty())
-            text += DeckRowComplaint(deck, row, reason);
-    }
-    return text;
-}
-
-QString DeckFileComplaints(const QString& deck, const SDeckCheck& check) {
-    QString text;
-    for (const SDeckError& error : check.fileErrors)
-        text += QStringLiteral("quellix-models: %1: %2\n").arg(deck, error.reason);
-    return text;
-}
-
-QString DeckRowComplaint(const QString& deck, const SRowCheck& row, const QString& reason) {
-    return QStringLiteral("quellix-models: %1: %2: %3\n").arg(deck, RowTitle(row), reason);
 }

@@ -5,6 +5,7 @@
 #include "TextFormat.h"
 
 #include "deck/DeckCheck.h"
+#include "deck/DeckComplaints.h"
 #include "deck/DeckScene.h"
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
@@ -47,7 +48,7 @@ QString JsonArrayOfObjects(const QStringList& objects) {
 
 SDeckJson DeckJson(const QString& deck, const SDeckCheck& check) {
     SDeckJson exported;
-    exported.complaints = DeckFileComplaints(deck, check);
+    exported.complaints = DeckFileComplaints(ModelsProgram(), deck, check);
     QStringList objects;
     for (const SRowCheck& row : check.rows) {
         QString reason = row.Refusal();
@@ -59,7 +60,7 @@ SDeckJson DeckJson(const QString& deck, const SDeckCheck& check) {
                 objects << RowJson(row, scene);
         }
         if (!reason.isEmpty())
-            exported.complaints += DeckRowComplaint(deck, row, reason);
+            exported.complaints += DeckRowComplaint(ModelsProgram(), deck, row, reason);
     }
     exported.json = JsonArrayOfObjects(objects);
     return exported;

@@ -6,6 +6,7 @@
 #include "TrialWriters.h"
 
 #include "deck/DeckCheck.h"
+#include "deck/DeckComplaints.h"
 #include "scene/Molecule.h"
 
 #include <QTextStream>
@@ -23,7 +24,7 @@ int CheckDeck(const QString& path, QTextStream& out, QTextStream& err) {
     out << DeckCheckText(check);
     if (check.AllAskable())
         return kModelsOk;
-    err << DeckCheckComplaints(path, check);
+    err << DeckCheckComplaints(ModelsProgram(), path, check);
     return kModelsDeckNotAskable;
 }
 
