@@ -24,17 +24,23 @@ class TestCommandLine : public QObject {
     // Runs the program in the test's folder without any display, as a user on a terminal would,
     // and checks its exit status and what it printed: stdout begins with out, or stderr gives
     // the mistake and the usage.
-    void CheckRun(const QString& program, const QStringList& arguments, int status,
-                  const QString& out, const QString& error) {
-        // No display at all: a window could not open, and Qt would end the program if it tried.
+    // Starts the program in the test's folder without any display: a window could not open,
+    // and Qt would end the program if it tried.
+    void StartWithoutDisplay(QProcess& quellix, const QString& program,
+                             const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        QProcess quellix;
         quellix.setProcessEnvironment(environment);
         quellix.setWorkingDirectory(m_dir.path());
         quellix.start(program, arguments);
+    }
+
+    void CheckRun(const QString& program, const QStringList& arguments, int status,
+                  const QString& out, const QString& error) {
+        QProcess quellix;
+        StartWithoutDisplay(quellix, program, arguments);
         QVERIFY(quellix.waitForFinished(60000));
         const QString stdOut = QString::fromLocal8Bit(quellix.readAllStandardOutput());
         const QString stdErr = QString::fromLocal8Bit(quellix.readAllStandardError());
@@ -162,6 +168,8 @@ private slots:
             << QStringList{"--blocks", "1001"} << 2 << "" << blocks.arg("1001");
         QTest::newRow("blocks not a number")
             << QStringList{"--blocks", "ten"} << 2 << "" << blocks.arg("ten");
+        QTest::newRow("--deck with an empty name") << QStringList{"--deck", ""} << 2 << ""
+                                                   << "--deck needs a file name.";
         const QString seed =
             QStringLiteral("--seed needs a whole number from 0 to 4294967295, not '%1'.");
         QTest::newRow("a negative seed")
@@ -204,6 +212,40 @@ private slots:
                  2, QString(), error);
     }
 
+    // A deck the drill cannot ask whole is refused before any window: one line per fault,
+    // naming the program, the deck and the row, without the usage.
+    void refusedDeck_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("complaint"); // the start of the one line
+        const QString bad = QStringLiteral(QUELLIX_DECK_FIXTURES "/catalogue.csv");
+        QTest::newRow("a row that cannot be asked")
+            << QStringList{"--deck", bad}
+            << QStringLiteral("quellix: %1: line 8 (Broken): ").arg(bad);
+        const QString missing = QStringLiteral(QUELLIX_DECK_FIXTURES "/no-such-deck.csv");
+        QTest::newRow("no such file")
+            << QStringList{"--deck", missing}
+            << QStringLiteral("quellix: %1: cannot read it: ").arg(missing);
+        QTest::newRow("a molecule not in the deck")
+            << QStringList{"--molecules", "Water,Methane", "--deck",
+                           QStringLiteral(QUELLIX_DECK_FIXTURES "/askable.csv")}
+            << QStringLiteral("quellix: Unknown molecule 'Methane' in --molecules.");
+    }
+    void refusedDeck() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, complaint);
+        QProcess quellix;
+        StartWithoutDisplay(quellix, QStringLiteral(QUELLIX_PATH), arguments);
+        QVERIFY(quellix.waitForFinished(60000));
+        const QString stdErr = QString::fromLocal8Bit(quellix.readAllStandardError());
+        QCOMPARE(quellix.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quellix.exitCode(), 2);
+        QCOMPARE(quellix.readAllStandardOutput(), QByteArray());
+        QVERIFY2(stdErr.startsWith(complaint), qPrintable(stdErr));
+        QCOMPARE(stdErr.count(QLatin1Char('\n')), 1);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
+
     // The help lists every option with its value and what it does, and nothing of Qt's.
     void helpListsTheOptions() {
         QProcess quellix;
@@ -215,10 +257,10 @@ private slots:
         QStringList listed;
         for (const QRegularExpressionMatch& match : option.globalMatch(help))
             listed << match.captured(0).simplified().section(u' ', 0, -2);
-        QCOMPARE(listed,
-                 QStringList({"-h, --help", "-v, --version", "--results <file>", "--student <name>",
-                              "--language <code>", "--trials <list>", "--questions <list>",
-                              "--molecules <list>", "--blocks <n>", "--seed <n>"}));
+        QCOMPARE(listed, QStringList({"-h, --help", "-v, --version", "--results <file>",
+                                      "--student <name>", "--language <code>", "--trials <list>",
+                                      "--questions <list>", "--molecules <list>", "--deck <file>",
+                                      "--blocks <n>", "--seed <n>"}));
         // The rule of the pool, in one sentence.
         QVERIFY(help.simplified().contains(QStringLiteral(
             "The drill draws from trials 0-45 when none of --trials, --questions and --molecules "

@@ -2,14 +2,15 @@
 // back from the file, a file that cannot be written stops the start, a file that fails or is
 // locked in the middle of a drill costs no answer and never holds the drill up.
 
-#include "results/CsvReader.h"
 #include "DrillFixture.h"
 #include "ModalAnswerer.h"
 #include "ResultsStartFailures.h"
+#include "results/CsvReader.h"
 
 #include "TrialIndex.h"
 #include "app/QuellixApp.h"
 #include "common/Language.h"
+#include "deck/DeckTrials.h"
 #include "dialogs/InstructionsDlg.h"
 #include "res/ResourceIds.h"
 #include "results/ResultsCsv.h"
@@ -50,10 +51,10 @@ QList<int> AnswerNumbers(const QList<QStringList>& records) {
 // then a drill with a short pause, no feedback window and trial 0 after each answer.
 struct SResultsRun {
     explicit SResultsRun(const QString& path, const QString& student = QString(),
-                         SCommandLine line = {}) {
+                         SCommandLine line = {}, SDeckTrials deck = {}) {
         line.m_strResults = path;
         line.m_strStudent = student;
-        app = std::make_unique<CQuellixApp>(line);
+        app = std::make_unique<CQuellixApp>(line, std::move(deck));
         app->m_fnMessage = [this](QWidget*, const QString& text) { messages << text; };
     }
 
@@ -96,12 +97,13 @@ private slots:
 
         // An answer is recorded before its marks show.
         QList<int> marksWhenRecorded;
-        QObject::connect(&run.app->MainFrame()->Session(), &CDrillSession::answerRecorded, &pane, [&] {
-            int marks = 0;
-            for (int i = 0; i < 4; ++i)
-                marks += pane.AnswerButton(i)->m_nMark;
-            marksWhenRecorded << marks;
-        });
+        QObject::connect(&run.app->MainFrame()->Session(), &CDrillSession::answerRecorded, &pane,
+                         [&] {
+                             int marks = 0;
+                             for (int i = 0; i < 4; ++i)
+                                 marks += pane.AnswerButton(i)->m_nMark;
+                             marksWhenRecorded << marks;
+                         });
 
         const QList<std::pair<int, int>> answers{
             {kWaterAngle, 3}, {kWaterAngle, 1}, {kWaterAtom, 1}, {kMethaneHybridization, 2}};
@@ -133,6 +135,36 @@ private slots:
             QCOMPARE(row[8], response.m_strChosenAnswer);
             QCOMPARE(row[10], QString::number(response.m_dResponseTime, 'f', 3));
         }
+        QVERIFY(run.messages.isEmpty());
+        QCOMPARE(run.app->ExitInstance(), 0);
+    }
+
+    // A teacher's deck: the drill draws from the pool its filters leave, and the rows name
+    // the deck's trials and answers.
+    void deckAnswersThroughThePane() {
+        const QString path = Path(QStringLiteral("deck.csv"));
+        SDeckTrials deck = LoadDeckTrials(QStringLiteral("quellix"),
+                                          QStringLiteral(QUELLIX_DECK_FIXTURES "/askable.csv"),
+                                          {std::nullopt, QStringLiteral("angle"), std::nullopt});
+        QCOMPARE(deck.complaints, QString());
+        SResultsRun run(path, QStringLiteral("Jo"), {}, std::move(deck));
+        QVERIFY(run.Start());
+        CDrillSession& session = run.app->MainFrame()->Session();
+        QCOMPARE(session.Deck().Pool(), std::vector<int>({0, 2}));
+        QVERIFY(session.CurrentTrial() == 0 || session.CurrentTrial() == 2);
+
+        run.Answer(2, 3);
+        run.Answer(0, 0);
+        // The pause after Water ends with the pool's other trial.
+        QCOMPARE(session.CurrentTrial(), 2);
+        QCOMPARE(run.app->MainFrame()->ControlView().m_staticMolecule->text(),
+                 QStringLiteral("Carbon dioxide"));
+        QTRY_COMPARE(ReadRecords(path).size(), 3);
+        const QList<QStringList> records = ReadRecords(path);
+        QCOMPARE(records[1].mid(4, 6),
+                 QStringList({"2", "Carbon dioxide Angle", "angle", "180°", "180°", "1"}));
+        QCOMPARE(records[2].mid(4, 6),
+                 QStringList({"0", "Water Angle", "angle", "109°", "90°", "0"}));
         QVERIFY(run.messages.isEmpty());
         QCOMPARE(run.app->ExitInstance(), 0);
     }

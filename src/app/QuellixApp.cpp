@@ -27,17 +27,21 @@ QString ShownPath(const CResultsWriter& results) {
 
 } // namespace
 
-CQuellixApp::CQuellixApp(const SCommandLine& commandLine)
-    : m_fnMessage(&ShowQuellixMessage), m_commandLine(commandLine) {
+CQuellixApp::CQuellixApp(const SCommandLine& commandLine, SDeckTrials deck)
+    : m_fnMessage(&ShowQuellixMessage), m_commandLine(commandLine), m_deck(std::move(deck)) {
     InitQuellixResources();
     InstallAccessibleRoles();
     QCoreApplication::setOrganizationName(QStringLiteral("Brackwater"));
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brackwater.Quellix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quellix.svg")));
-    if (!commandLine.m_strResults.isEmpty())
-        m_pResults = std::make_unique<CResultsWriter>(std::make_unique<CResultsFile>(
-            commandLine.m_strResults, commandLine.m_strStudent, QDateTime::currentDateTime()));
+    if (!commandLine.m_strResults.isEmpty()) {
+        auto file = std::make_unique<CResultsFile>(
+            commandLine.m_strResults, commandLine.m_strStudent, QDateTime::currentDateTime());
+        if (m_deck.trials)
+            file->m_pTrials = m_deck.trials.get();
+        m_pResults = std::make_unique<CResultsWriter>(std::move(file));
+    }
 }
 
 CQuellixApp::~CQuellixApp() = default;
@@ -71,6 +75,10 @@ bool CQuellixApp::InitInstance() {
 
 void CQuellixApp::ShapeDrill() {
     CDrillSession& session = m_pMainWnd->Session();
+    if (m_deck.trials) {
+        m_pMainWnd->SetTrials(*m_deck.trials);
+        session.Deck().SetPool(m_deck.pool);
+    }
     if (!m_commandLine.m_trialPool.empty())
         session.Deck().SetPool(m_commandLine.m_trialPool);
     if (m_commandLine.m_seed)

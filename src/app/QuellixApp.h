@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck/DeckTrials.h"
 #include "drill/CommandLine.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ class CQuellixApp {
     Q_DECLARE_TR_FUNCTIONS(CQuellixApp)
 
 public:
-    explicit CQuellixApp(const SCommandLine& commandLine = {});
+    // Asks the trials of deck when it holds any, else the built-in ones.
+    explicit CQuellixApp(const SCommandLine& commandLine = {}, SDeckTrials deck = {});
     ~CQuellixApp();
 
     // False when the program ends at once: the results file cannot be written, or the student
@@ -44,6 +46,7 @@ private:
     void ShapeDrill();
 
     const SCommandLine m_commandLine;
+    const SDeckTrials m_deck;
     std::unique_ptr<CTerminationSignals> m_pSignals;
     std::unique_ptr<CResultsWriter> m_pResults;
     std::unique_ptr<CMainFrame> m_pMainWnd;

@@ -1,6 +1,9 @@
-#include "drill/CommandLine.h"
-#include "common/Language.h"
 #include "QuellixApp.h"
+#include "common/Language.h"
+#include "deck/DeckTrials.h"
+#include "drill/CommandLine.h"
+
+#include <cstdio>
 
 #include <QApplication>
 
@@ -10,7 +13,8 @@ int main(int argc, char* argv[]) {
     const SArguments given = DecodeArguments(argc, argv);
     const QStringList arguments = WithoutQtOptions(given.m_texts);
     CCommandLine firstLook;
-    if (firstLook.Parse(arguments, given.m_lossy).m_eAction != SCommandLine::EAction::kRun) {
+    const SCommandLine first = firstLook.Parse(arguments, given.m_lossy);
+    if (first.m_eAction != SCommandLine::EAction::kRun) {
         QCoreApplication application(argc, argv);
         InstallLanguage(firstLook.RequestedLanguage());
         CCommandLine commandLine; // its texts in that language
@@ -18,6 +22,19 @@ int main(int argc, char* argv[]) {
         const SCommandLine line = commandLine.Parse(arguments, given.m_lossy);
         if (line.m_eAction != SCommandLine::EAction::kRun)
             return commandLine.Report(line);
+    }
+
+    // A deck is read and checked before any window, so that a bad one is refused without a
+    // display, as the command line's mistakes are.
+    SDeckTrials deck;
+    if (!first.m_strDeck.isEmpty()) {
+        QCoreApplication application(argc, argv);
+        InstallLanguage(firstLook.RequestedLanguage());
+        deck = LoadDeckTrials(QStringLiteral("quellix"), first.m_strDeck, first.m_filters);
+        if (!deck.complaints.isEmpty()) {
+            std::fputs(deck.complaints.toLocal8Bit().constData(), stderr);
+            return 2;
+        }
     }
 
     QApplication application(argc, argv);
@@ -28,7 +45,7 @@ int main(int argc, char* argv[]) {
     if (line.m_eAction != SCommandLine::EAction::kRun)
         return commandLine.Report(line);
 
-    CQuellixApp quellix(line);
+    CQuellixApp quellix(line, std::move(deck));
     if (quellix.InitInstance())
         QApplication::exec();
     return quellix.ExitInstance();

@@ -14,18 +14,12 @@
 
 namespace {
 
-// What the options give, before the pool is made of the filters.
-struct SGiven {
-    SCommandLine line;
-    SPoolFilters filters;
-};
-
 struct SOption {
     const char* name;
     const char* valueName;
     const char* description;
     // Takes a given value; the mistake in it, or an empty text.
-    QString (*take)(const QString& value, SGiven& given);
+    QString (*take)(const QString& value, SCommandLine& given);
     const char* needs; // another option that must be given with this one, or null
     // The mistake when the value's bytes do not come back from its text, which would then name
     // another file or write another name; null where any value will do.
@@ -39,10 +33,10 @@ constexpr const char* kLossyName = QT_TRANSLATE_NOOP(
     "CCommandLine",
     "The name given with --%1, %2, is not valid in the system's character encoding.");
 
-QString TakeResultsPath(const QString& path, SGiven& given) {
+QString TakeResultsPath(const QString& path, SCommandLine& given) {
     if (path.isEmpty())
         return CCommandLine::tr("--results needs a file name.");
-    given.line.m_strResults = path;
+    given.m_strResults = path;
     return {};
 }
 
@@ -50,59 +44,66 @@ QString TakeResultsPath(const QString& path, SGiven& given) {
 constexpr QChar::Category kLineBreaking[] = {QChar::Other_Control, QChar::Separator_Line,
                                              QChar::Separator_Paragraph};
 
-QString TakeStudentName(const QString& name, SGiven& given) {
+QString TakeStudentName(const QString& name, SCommandLine& given) {
     for (const QChar c : name) {
         if (std::find(std::begin(kLineBreaking), std::end(kLineBreaking), c.category()) !=
             std::end(kLineBreaking))
             return CCommandLine::tr("The student name must not contain control characters such "
                                     "as line breaks or tabs.");
     }
-    given.line.m_strStudent = name;
+    given.m_strStudent = name;
     return {};
 }
 
-QString TakeLanguage(const QString& code, SGiven& given) {
+QString TakeLanguage(const QString& code, SCommandLine& given) {
     if (!SupportedLanguages().contains(code))
         return CCommandLine::tr("Unknown language '%1'. Quellix speaks %2.")
             .arg(code, SupportedLanguages().join(QStringLiteral(", ")));
-    given.line.m_strLanguage = code;
+    given.m_strLanguage = code;
     return {};
 }
 
-QString TakeTrials(const QString& list, SGiven& given) {
-    given.filters.trials = list;
+QString TakeTrials(const QString& list, SCommandLine& given) {
+    given.m_filters.trials = list;
     return {};
 }
 
-QString TakeQuestions(const QString& list, SGiven& given) {
-    given.filters.questions = list;
+QString TakeQuestions(const QString& list, SCommandLine& given) {
+    given.m_filters.questions = list;
     return {};
 }
 
-QString TakeMolecules(const QString& list, SGiven& given) {
-    given.filters.molecules = list;
+QString TakeDeckPath(const QString& path, SCommandLine& given) {
+    if (path.isEmpty())
+        return CCommandLine::tr("--deck needs a file name.");
+    given.m_strDeck = path;
+    return {};
+}
+
+QString TakeMolecules(const QString& list, SCommandLine& given) {
+    given.m_filters.molecules = list;
     return {};
 }
 
 constexpr int kMostBlocks = 1000;
 
-QString TakeBlocks(const QString& text, SGiven& given) {
+QString TakeBlocks(const QString& text, SCommandLine& given) {
     bool ok = false;
     const int blocks = text.toInt(&ok);
     if (!ok || blocks < 1 || blocks > kMostBlocks)
         return CCommandLine::tr("--blocks needs a whole number from 1 to %1, not '%2'.")
             .arg(QString::number(kMostBlocks), text);
-    given.line.m_nBlocks = blocks;
+    given.m_nBlocks = blocks;
     return {};
 }
 
-QString TakeSeed(const QString& text, SGiven& given) {
+QString TakeSeed(const QString& text, SCommandLine& given) {
     bool ok = false;
     const std::uint32_t seed = text.toUInt(&ok);
     if (!ok || text.startsWith(u'+'))
         return CCommandLine::tr("--seed needs a whole number from 0 to %1, not '%2'.")
             .arg(QString::number(std::numeric_limits<std::uint32_t>::max()), text);
-    given.line.m_seed = seed;
+    given.m_seed = seed;
     return {};
 }
 
@@ -136,6 +137,12 @@ const SOption kOptions[] = {
                        "Draw only trials of the molecules <list>, named in English or in the "
                        "language spoken, in any case, such as Water,Methane,Acetic acid."),
      &TakeMolecules, nullptr, nullptr},
+    {"deck", QT_TRANSLATE_NOOP("CCommandLine", "file"),
+     QT_TRANSLATE_NOOP("CCommandLine",
+                       "Drill the trials of the deck <file>, a teacher's own molecules as "
+                       "comma-separated values, instead of the built-in ones. --trials, "
+                       "--questions and --molecules then choose among the deck's trials."),
+     &TakeDeckPath, nullptr, kLossyFileName},
     {"blocks", QT_TRANSLATE_NOOP("CCommandLine", "n"),
      QT_TRANSLATE_NOOP("CCommandLine",
                        "End the drill after <n> blocks of ten answers (1 to 1000), with a last "
@@ -285,7 +292,7 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
     if (!m_parser.positionalArguments().isEmpty())
         return Mistake(tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
 
-    SGiven given;
+    SCommandLine given;
     for (const SOption& option : kOptions) {
         const QString name = QString::fromLatin1(option.name);
         if (!m_parser.isSet(name))
@@ -302,11 +309,14 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);
     }
-    STrialPool pool = MakeTrialPool(given.filters, BuiltInTrials());
+    // A deck's trials are known only once it is read and checked.
+    if (!given.m_strDeck.isEmpty())
+        return given;
+    STrialPool pool = MakeTrialPool(given.m_filters, BuiltInTrials());
     if (!pool.error.isEmpty())
         return Mistake(pool.error);
-    given.line.m_trialPool = std::move(pool.trials);
-    return given.line;
+    given.m_trialPool = std::move(pool.trials);
+    return given;
 }
 
 QString CCommandLine::RequestedLanguage() const {

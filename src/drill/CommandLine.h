@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrialPool.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
@@ -14,11 +16,13 @@ struct SCommandLine {
     enum class EAction { kRun, kHelp, kVersion, kError };
 
     EAction m_eAction = EAction::kRun;
-    QString m_strError;    // the mistake, for kError
-    QString m_strResults;  // --results FILE; empty: the answers stay in memory only
-    QString m_strStudent;  // --student NAME
-    QString m_strLanguage; // --language CODE; empty: the system's locale decides
+    QString m_strError;           // the mistake, for kError
+    QString m_strResults;         // --results FILE; empty: the answers stay in memory only
+    QString m_strStudent;         // --student NAME
+    QString m_strLanguage;        // --language CODE; empty: the system's locale decides
     std::vector<int> m_trialPool; // of --trials, --questions, --molecules; empty: the deck's own
+    QString m_strDeck;            // --deck FILE; empty: the built-in trials
+    SPoolFilters m_filters;       // as given; a deck's pool is made of them once it is read
     int m_nBlocks = 0;            // --blocks N; 0: no end
     std::optional<std::uint32_t> m_seed; // --seed N; none: seeded from the time
 };
