@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("same answer number, other student or session counts")
             << Files{kHeader + Row("Ann", 1), kHeader + Row("Ben", 1) + Row("Ann", 1, 1, 3)}
             << QStringList{"Ann", "Ben", "Ann"} << QStringList{} << QString();
+        QTest::newRow("a deck's trial numbered past the built-in ones")
+            << Files{kHeader + Row("Ann", 1).replace(",83,", ",120,")} << QStringList{"Ann"}
+            << QStringList{} << QString();
         QTest::newRow("bad rows named by file and line")
             << Files{ann, kHeader + Row("Ben", 1) + Row("Ben", 2).left(40) + "\r\n" +
                               Row("Ben", 3).replace(",83,", ",x,")}
@@ -107,7 +110,7 @@ private slots:
         QTest::newRow("values the drill never writes")
             << Files{kHeader + Row("Ben", 1).replace(",1.500", ",inf") +
                      Row("Ben", 2).replace(",1.500", ",86400.000") +
-                     Row("Ben", 3).replace(",83,", ",85,") +
+                     Row("Ben", 3).replace(",83,", ",-1,") +
                      Row("Ben", 4).replace("109°,1,", "banana,1,") +
                      Row("Ben", 5).replace("109°,1,", "109°,0,") + Row("Ben", 6)}
             << QStringList{"Ben"}

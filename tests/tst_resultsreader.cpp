@@ -104,6 +104,17 @@ private slots:
         QCOMPARE(row.time, QStringLiteral("2026-03-02T09:15:00.000+01:00"));
     }
 
+    // A deck's trials are numbered on past the built-in table's.
+    void deckTrialBeyondTheTable() {
+        QByteArray line = WrittenRow(QStringLiteral("Ann"), 1);
+        line.replace(",83,Water Angle,", ",9999,Carbon dioxide Angle,");
+        const SResultsContent content = CResultsReader::Read(kHeader + line);
+        QVERIFY2(content.skipped.isEmpty(), qPrintable(content.skipped.value(0).reason));
+        QCOMPARE(content.rows.size(), 1);
+        QCOMPARE(content.rows.front().trial, 9999);
+        QCOMPARE(content.rows.front().trialName, QStringLiteral("Carbon dioxide Angle"));
+    }
+
     void badLines_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
@@ -132,7 +143,6 @@ private slots:
         QTest::newRow("time beyond a double's digits")
             << with(10, "1e308") << "no valid value in response_s";
         QTest::newRow("a day to answer") << with(10, "86400.000") << "no valid value in response_s";
-        QTest::newRow("trial beyond the table") << with(4, "9999") << "no valid value in trial";
         QTest::newRow("chosen answer of no button")
             << with(8, "banana") << "chosen_answer banana is none of the answers to angle";
         QTest::newRow("right answer of another kind")

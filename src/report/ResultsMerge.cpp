@@ -2,7 +2,6 @@
 
 #include "results/ReadFile.h"
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +54,7 @@ bool QuickCell(int role, QByteArrayView cell, int& value, double& seconds, qint6
     case kAnswer:
         return QuickCount(cell, value);
     case kTrial:
-        return QuickCount(cell, value) && value < kTrialCount;
+        return QuickCount(cell, value);
     case kTime:
         return QuickTime(cell, time);
     case kCorrect:

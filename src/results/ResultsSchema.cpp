@@ -3,7 +3,6 @@
 #include "VisibleText.h"
 
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
 
 #include <cmath>
 
@@ -42,7 +41,8 @@ const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns() {
          [](const QString& cell, SResultsRow& row) { return ReadTime(cell, row.time); }},
         {"trial", [](const SResultsRow& row) { return QString::number(row.trial); },
          [](const QString& cell, SResultsRow& row) {
-             return ReadNumber(cell, row.trial) && row.trial >= 0 && row.trial < kTrialCount;
+             // Beyond the built-in table's count: a deck's trials go on as far as the deck.
+             return ReadNumber(cell, row.trial) && row.trial >= 0;
          }},
         {"trial_name", [](const SResultsRow& row) { return row.trialName; },
          [](const QString& cell, SResultsRow& row) {

@@ -181,6 +181,14 @@
         <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>Der mit --%1 angegebene Name, %2, ist in der Zeichenkodierung des Systems ungültig.</translation>
     </message>
+    <message>
+        <source>--deck needs a file name.</source>
+        <translation>--deck braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Drill the trials of the deck &lt;file&gt;, a teacher&apos;s own molecules as comma-separated values, instead of the built-in ones. --trials, --questions and --molecules then choose among the deck&apos;s trials.</source>
+        <translation>Übt die Aufgaben des Stapels &lt;Datei&gt; – eigene Moleküle einer Lehrkraft als kommagetrennte Werte – statt der eingebauten. --trials, --questions und --molecules wählen dann unter den Aufgaben des Stapels.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>
@@ -819,11 +827,11 @@ Nicht geschriebene Antworten: %3.</translation>
     </message>
     <message>
         <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
-        <translation>Schülerinnen und Schüler, deren Genauigkeit unter %1 % liegt oder von ihren ersten Unterrichtsstunden bis zu ihren letzten um %2 Punkte oder mehr gesunken ist (je ein Drittel ihrer Stunden, mindestens sechs Stunden), mit der Fragenart, in der sie am schwächsten sind.</translation>
+        <translation>Schülerinnen und Schüler, deren Genauigkeit unter %1&#xa0;% liegt oder von ihren ersten Unterrichtsstunden bis zu ihren letzten um %2 Punkte oder mehr gesunken ist (je ein Drittel ihrer Stunden, mindestens sechs Stunden), mit der Fragenart, in der sie am schwächsten sind.</translation>
     </message>
     <message>
         <source>Below %1 %</source>
-        <translation>Unter %1 %</translation>
+        <translation>Unter %1&#xa0;%</translation>
     </message>
     <message>
         <source>Fell %1 points</source>
@@ -835,7 +843,7 @@ Nicht geschriebene Antworten: %3.</translation>
     </message>
     <message>
         <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
-        <translation>Jede beantwortete Aufgabe, die mit der niedrigsten Lösungsquote zuerst. Lösungsquote: der Anteil richtiger Antworten. Trennschärfe: wie gut die Aufgabe starke von schwachen Lernenden unterscheidet, die Korrelation zwischen einer richtigen Antwort und der Genauigkeit bei den übrigen Antworten, über alle, die die Aufgabe hatten (mindestens %1). Markiert: Lösungsquote unter %2 % (schwer) oder über %3 % (leicht), Trennschärfe unter %4 (prüfen).</translation>
+        <translation>Jede beantwortete Aufgabe, die mit der niedrigsten Lösungsquote zuerst. Lösungsquote: der Anteil richtiger Antworten. Trennschärfe: wie gut die Aufgabe starke von schwachen Lernenden unterscheidet, die Korrelation zwischen einer richtigen Antwort und der Genauigkeit bei den übrigen Antworten, über alle, die die Aufgabe hatten (mindestens %1). Markiert: Lösungsquote unter %2&#xa0;% (schwer) oder über %3&#xa0;% (leicht), Trennschärfe unter %4 (prüfen).</translation>
     </message>
     <message>
         <source>hard</source>

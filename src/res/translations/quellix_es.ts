@@ -181,6 +181,14 @@
         <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>El nombre indicado con --%1, %2, no es válido en la codificación de caracteres del sistema.</translation>
     </message>
+    <message>
+        <source>--deck needs a file name.</source>
+        <translation>--deck necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Drill the trials of the deck &lt;file&gt;, a teacher&apos;s own molecules as comma-separated values, instead of the built-in ones. --trials, --questions and --molecules then choose among the deck&apos;s trials.</source>
+        <translation>Practica las pruebas de la baraja &lt;archivo&gt;, moléculas propias de un profesor en valores separados por comas, en lugar de las incorporadas. --trials, --questions y --molecules eligen entonces entre las pruebas de la baraja.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>
@@ -819,11 +827,11 @@ Respuestas no escritas: %3.</translation>
     </message>
     <message>
         <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
-        <translation>Alumnos cuya precisión está por debajo del %1 %, o ha bajado %2 puntos o más de sus primeras clases a las últimas (un tercio de sus clases cada vez, seis clases como mínimo), con el tipo de pregunta en el que peor les va.</translation>
+        <translation>Alumnos cuya precisión está por debajo del %1&#xa0;%, o ha bajado %2 puntos o más de sus primeras clases a las últimas (un tercio de sus clases cada vez, seis clases como mínimo), con el tipo de pregunta en el que peor les va.</translation>
     </message>
     <message>
         <source>Below %1 %</source>
-        <translation>Por debajo del %1 %</translation>
+        <translation>Por debajo del %1&#xa0;%</translation>
     </message>
     <message>
         <source>Fell %1 points</source>
@@ -835,7 +843,7 @@ Respuestas no escritas: %3.</translation>
     </message>
     <message>
         <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
-        <translation>Cada ejercicio respondido, primero el de menor índice de facilidad. Facilidad: la proporción de respuestas correctas. Discriminación: lo bien que el ejercicio separa a los alumnos fuertes de los débiles, la correlación entre acertarlo y la precisión del alumno en sus demás respuestas, entre los alumnos que lo vieron (%1 como mínimo). Marcados: facilidad por debajo del %2 % (difícil) o por encima del %3 % (fácil), discriminación por debajo de %4 (revisar).</translation>
+        <translation>Cada ejercicio respondido, primero el de menor índice de facilidad. Facilidad: la proporción de respuestas correctas. Discriminación: lo bien que el ejercicio separa a los alumnos fuertes de los débiles, la correlación entre acertarlo y la precisión del alumno en sus demás respuestas, entre los alumnos que lo vieron (%1 como mínimo). Marcados: facilidad por debajo del %2&#xa0;% (difícil) o por encima del %3&#xa0;% (fácil), discriminación por debajo de %4 (revisar).</translation>
     </message>
     <message>
         <source>hard</source>

@@ -181,6 +181,14 @@
         <source>The name given with --%1, %2, is not valid in the system&apos;s character encoding.</source>
         <translation>Le nom donné avec --%1, %2, n’est pas valide dans le codage de caractères du système.</translation>
     </message>
+    <message>
+        <source>--deck needs a file name.</source>
+        <translation>--deck a besoin d’un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Drill the trials of the deck &lt;file&gt;, a teacher&apos;s own molecules as comma-separated values, instead of the built-in ones. --trials, --questions and --molecules then choose among the deck&apos;s trials.</source>
+        <translation>Entraîne aux exercices du jeu &lt;fichier&gt;, les molécules d’un enseignant en valeurs séparées par des virgules, au lieu des exercices intégrés. --trials, --questions et --molecules choisissent alors parmi les exercices du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>CControlView</name>
@@ -512,7 +520,7 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The students in the PDF and the web page: by name (default) or by accuracy, the lowest first.</source>
-        <translation>Les élèves dans le PDF et la page web : par nom (par défaut) ou par précision, la plus basse d’abord.</translation>
+        <translation>Les élèves dans le PDF et la page web&#xa0;: par nom (par défaut) ou par précision, la plus basse d’abord.</translation>
     </message>
     <message>
         <source>Group the report by class, a class for each results file, and compare the classes.</source>
@@ -520,11 +528,11 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Unknown order &apos;%1&apos;. --sort takes %2.</source>
-        <translation>Ordre inconnu « %1 ». --sort accepte %2.</translation>
+        <translation>Ordre inconnu «&#xa0;%1&#xa0;». --sort accepte %2.</translation>
     </message>
     <message>
         <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--below attend un pourcentage entier de 0 à 100, pas « %1 ».</translation>
+        <translation>--below attend un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -751,7 +759,7 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 Practise %2 most (%3).</source>
-        <translation>%1 À travailler surtout : %2 (%3).</translation>
+        <translation>%1 À travailler surtout&#xa0;: %2 (%3).</translation>
     </message>
     <message>
         <source>Username</source>
@@ -819,15 +827,15 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Students whose accuracy is below %1 %, or fell by %2 points or more from their first lessons to their last (a third of their lessons each, six lessons at least), with the question kind they do worst in.</source>
-        <translation>Les élèves dont la précision est inférieure à %1 %, ou a baissé de %2 points ou plus de leurs premières leçons aux dernières (un tiers de leurs leçons chaque fois, six leçons au moins), avec le type de question où ils réussissent le moins.</translation>
+        <translation>Les élèves dont la précision est inférieure à %1&#xa0;%, ou a baissé de %2&#xa0;points ou plus de leurs premières leçons aux dernières (un tiers de leurs leçons chaque fois, six leçons au moins), avec le type de question où ils réussissent le moins.</translation>
     </message>
     <message>
         <source>Below %1 %</source>
-        <translation>Sous %1 %</translation>
+        <translation>Sous %1&#xa0;%</translation>
     </message>
     <message>
         <source>Fell %1 points</source>
-        <translation>Baisse de %1 points</translation>
+        <translation>Baisse de %1&#xa0;points</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -835,7 +843,7 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Each trial the students answered, the lowest facility first. Facility: the share of answers right. Discrimination: how well the trial tells the strong students from the weak, the correlation between answering it right and a student&apos;s accuracy on their other answers, over the students who met it (%1 at least). Flagged: facility below %2 % (hard) or above %3 % (easy), discrimination below %4 (needs a look).</source>
-        <translation>Chaque exercice auquel les élèves ont répondu, l’indice de facilité le plus bas d’abord. Facilité : la part de bonnes réponses. Discrimination : la façon dont l’exercice distingue les élèves forts des faibles, la corrélation entre le réussir et la précision de l’élève sur ses autres réponses, parmi les élèves qui l’ont eu (%1 au moins). Signalés : facilité inférieure à %2 % (difficile) ou supérieure à %3 % (facile), discrimination inférieure à %4 (à revoir).</translation>
+        <translation>Chaque exercice auquel les élèves ont répondu, l’indice de facilité le plus bas d’abord. Facilité&#xa0;: la part de bonnes réponses. Discrimination&#xa0;: la façon dont l’exercice distingue les élèves forts des faibles, la corrélation entre le réussir et la précision de l’élève sur ses autres réponses, parmi les élèves qui l’ont eu (%1 au moins). Signalés&#xa0;: facilité inférieure à %2&#xa0;% (difficile) ou supérieure à %3&#xa0;% (facile), discrimination inférieure à %4 (à revoir).</translation>
     </message>
     <message>
         <source>hard</source>
@@ -851,11 +859,11 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation>%1 (%2) : %3</translation>
+        <translation>%1 (%2)&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -997,7 +1005,7 @@ Réponses non écrites&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Choose a student to see their lessons.</source>
