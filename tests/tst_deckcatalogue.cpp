@@ -109,6 +109,23 @@ private slots:
         QCOMPARE(SceneFingerprint(scene), SceneFingerprint(expected));
     }
 
+    // Past Z the letters go on as a spreadsheet's columns do.
+    void manyRowsOfOneNameKeepDistinctNames() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile deck(folder.filePath(QStringLiteral("many.csv")));
+        QVERIFY(deck.open(QIODevice::WriteOnly));
+        deck.write("name,structure,question,atoms,answer\n" +
+                   QByteArray("Water,[OH2:1],bonded_atoms,1,\n").repeated(28));
+        deck.close();
+        const CDeckCatalogue catalogue(CheckDeckFile(deck.fileName()));
+        QCOMPARE(catalogue.Count(), 28);
+        QCOMPARE(catalogue.TrialName(0), QStringLiteral("Water Atom A"));
+        QCOMPARE(catalogue.TrialName(25), QStringLiteral("Water Atom Z"));
+        QCOMPARE(catalogue.TrialName(26), QStringLiteral("Water Atom AA"));
+        QCOMPARE(catalogue.TrialName(27), QStringLiteral("Water Atom AB"));
+    }
+
     void badRowIsLeftOutWithItsReason() {
         const QList<SDeckError>& leftOut = Fixture().LeftOut();
         QCOMPARE(leftOut.size(), 1);

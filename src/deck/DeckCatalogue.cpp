@@ -22,6 +22,15 @@ QString BaseName(const SDeckRow& row) {
     return row.name + QLatin1Char(' ') + QuestionKind(row.kind).trialWord;
 }
 
+// A, B, ..., Z, AA, AB, ...: as a spreadsheet names its columns, so a name used by many rows
+// never runs out of letters.
+QString Letters(int index) {
+    QString letters;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
 } // namespace
 
 CDeckCatalogue::CDeckCatalogue(const SDeckCheck& check) {
@@ -46,7 +55,7 @@ CDeckCatalogue::CDeckCatalogue(const SDeckCheck& check) {
     for (STrialRow& trial : m_trials) {
         const QString base = BaseName(trial.row);
         if (uses.value(base) > 1)
-            trial.question += QLatin1Char(' ') + QChar(u'A' + lettered[base]++);
+            trial.question += QLatin1Char(' ') + Letters(lettered[base]++);
     }
 }
 
