@@ -91,7 +91,7 @@ SClassReport Class(int students, int blocks) {
     return report;
 }
 
-QImage Molecule(int) {
+QImage Molecule(const QString&) {
     QImage image(480, 480, QImage::Format_RGB32);
     image.fill(Qt::gray);
     return image;

@@ -3,6 +3,7 @@
 #include "ReportPaper.h"
 #include "ReportTexts.h"
 
+#include "deck/DeckCatalogue.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
@@ -104,6 +105,29 @@ QByteArray FileOf(const QStringList& names) {
     return bytes;
 }
 
+// A teacher's deck whose "Water Angle" is also a built-in trial's name.
+const QString kDeck = QStringLiteral(QUELLIX_DECK_FIXTURES "/askable.csv");
+
+const CDeckCatalogue& Deck() {
+    static const CDeckCatalogue deck(CheckDeckFile(kDeck));
+    return deck;
+}
+
+// Ten answers to each of the deck's trials, a quarter of them right or so.
+QByteArray DeckAnswers() {
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone(3600));
+    const QString session = IsoTimeWithOffset(start);
+    QByteArray bytes = CsvLine(ResultsColumnNames());
+    int answer = 0;
+    for (int trial = 0; trial < Deck().Count(); ++trial) {
+        for (int i = 0; i < 10; ++i, ++answer)
+            bytes += CsvLine(ResultsRowCells(MakeResultsRow(session, QStringLiteral("Ann"),
+                                                            answer + 1, start.addSecs(answer),
+                                                            trial, i % 4, 1.5, Deck())));
+    }
+    return bytes;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -187,6 +211,12 @@ private slots:
                                        << "Unknown order 'age'. --sort takes name, accuracy.";
         QTest::newRow("empty gradebook name")
             << QStringList{"--gradebook=", a} << 2 << "--gradebook needs a file name.";
+        QTest::newRow("empty deck name")
+            << QStringList{"--deck=", "--pdf", pdf, a} << 2 << "--deck needs a file name.";
+        QTest::newRow("a deck the drill refuses")
+            << QStringList{"--deck", QStringLiteral(QUELLIX_DECK_FIXTURES "/catalogue.csv"),
+                           "--pdf", pdf, a}
+            << 2 << "catalogue.csv: line 8 (Broken)";
     }
 
     void usage() {
@@ -380,6 +410,56 @@ private slots:
     }
 
     // Both outputs with no display, and nothing else written beside them.
+    // Given the deck, its trials are drawn in the hardest trials and grouped by its molecules;
+    // its "Water Angle" is the deck's, not the built-in trial of that name.
+    void deckTrialsDrawn_data() {
+        QTest::addColumn<bool>("withDeck");
+        QTest::addColumn<QStringList>("pictures");   // as their alt texts name them
+        QTest::addColumn<QStringList>("noPictures"); // likewise
+        QTest::addColumn<QString>("molecule");       // of the carbon dioxide trial
+        QTest::newRow("with the deck")
+            << true << QStringList{"Carbon dioxide Angle", "Water Angle", "Ethene Hybridization"}
+            << QStringList{"Water – Bond angle"} << "Carbon dioxide";
+        QTest::newRow("without the deck")
+            << false << QStringList{"Water – Bond angle"}
+            << QStringList{"Carbon dioxide Angle", "Ethene Hybridization"}
+            << "Carbon dioxide Angle";
+    }
+    void deckTrialsDrawn() {
+        QFETCH(bool, withDeck);
+        QFETCH(QStringList, pictures);
+        QFETCH(QStringList, noPictures);
+        QFETCH(QString, molecule);
+        QTemporaryDir work;
+        QFile results(work.filePath(QStringLiteral("deck.csv")));
+        QVERIFY(results.open(QIODevice::WriteOnly));
+        results.write(DeckAnswers());
+        results.close();
+        QStringList arguments{QStringLiteral("--html"), work.filePath(QStringLiteral("r.html")),
+                              results.fileName()};
+        if (withDeck)
+            arguments << QStringLiteral("--deck") << kDeck;
+        const SRun run = Report(arguments);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString page = QString::fromUtf8(ReadAll(work.filePath(QStringLiteral("r.html"))));
+        const auto drawn = [&page](const QString& title) {
+            return page.contains(QStringLiteral("alt=\"%1\"").arg(title));
+        };
+        for (const QString& title : pictures)
+            QVERIFY2(drawn(title), qPrintable(title));
+        for (const QString& title : noPictures)
+            QVERIFY2(!drawn(title), qPrintable(title));
+
+        CResultsMerge merge;
+        merge.AddFile(results.fileName());
+        const SClassReport report =
+            BuildClassReport(merge.Result(), {}, {}, withDeck ? &Deck() : nullptr);
+        QStringList molecules;
+        for (const SNamedAccuracy& entry : report.molecules)
+            molecules << entry.name;
+        QVERIFY2(molecules.contains(molecule), qPrintable(molecules.join(u'|')));
+    }
+
     void writesBothAndNothingElse() {
         QTemporaryDir work;
         const SRun run = Report(QStringList{QStringLiteral("--pdf"), QStringLiteral("r.pdf"),

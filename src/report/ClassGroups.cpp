@@ -33,12 +33,12 @@ QList<SClassFile> ClassFiles(const SMergedResults& merged) {
 }
 
 QList<SClassGroup> BuildClassGroups(const SMergedResults& merged, const SReportFilter& filter,
-                                    const SHelpOptions& help) {
+                                    const SHelpOptions& help, const ITrialCatalogue* deck) {
     QList<SClassGroup> groups;
     for (const SClassFile& file : ClassFiles(merged)) {
         SReportFilter ofFile = filter;
         ofFile.file = file.file;
-        SClassReport report = BuildClassReport(merged, ofFile, help);
+        SClassReport report = BuildClassReport(merged, ofFile, help, deck);
         if (report.overview.accuracy.answers == 0)
             continue;
         report.overview.files = QStringList{merged.numberedFiles.at(file.file)};

@@ -22,7 +22,8 @@ QList<SClassFile> ClassFiles(const SMergedResults& merged);
 
 // A report for each file with answers the filter takes, in the order of ClassFiles.
 QList<SClassGroup> BuildClassGroups(const SMergedResults& merged, const SReportFilter& filter,
-                                    const SHelpOptions& help = {});
+                                    const SHelpOptions& help = {},
+                                    const ITrialCatalogue* deck = nullptr);
 
 // The class a file shown by this name holds.
 QString ClassName(const QString& shownFile);

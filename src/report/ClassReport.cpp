@@ -3,7 +3,7 @@
 #include "TakenAnswers.h"
 
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "report/ReportTrials.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -85,7 +85,7 @@ QList<SNamedAccuracy> ByKind(const SAccuracy* first) {
 
 // trials: the accuracy of the answers taken, by the trial name's index into the texts.
 QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken,
-                            const std::vector<SAccuracy>& trials) {
+                            const std::vector<SAccuracy>& trials, const ITrialCatalogue* deck) {
     std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
     QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
     const auto hard = [&](int trial) {
@@ -110,7 +110,7 @@ QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& t
         const QString& correctAnswer = merged.texts.at(answer.correctAnswer);
         const SAccuracy& accuracy = trials[static_cast<std::size_t>(it.key())];
         list << STrialReport{name,
-                             FindTrial(name),
+                             BuiltInTrialOf(name, deck),
                              QuestionKind(answer.kind).name,
                              correctAnswer,
                              accuracy,
@@ -132,14 +132,15 @@ struct SMolecules {
     std::vector<int> ofText;
 };
 
-SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken) {
+SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken,
+                     const ITrialCatalogue* deck) {
     SMolecules molecules{{}, std::vector<int>(static_cast<std::size_t>(merged.texts.size()), -1)};
     QHash<QString, int> index;
     taken.ForEach([&](const SMergedAnswer& answer) {
         int& molecule = molecules.ofText[static_cast<std::size_t>(answer.trialName)];
         if (molecule >= 0)
             return;
-        const QString name = TrialMolecule(merged.texts.at(answer.trialName));
+        const QString name = TrialMolecule(merged.texts.at(answer.trialName), deck);
         auto found = index.constFind(name);
         if (found == index.cend()) {
             molecules.names << name;
@@ -158,13 +159,8 @@ double SStudentReport::BlockChange() const {
                : (blocks.back().correct - blocks.front().correct) * 100.0 / kReportBlockLength;
 }
 
-QString TrialMolecule(const QString& trialName) {
-    const int trial = FindTrial(trialName);
-    return trial < 0 ? trialName : QString::fromUtf16(Trial(trial).model->name);
-}
-
 SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter,
-                              const SHelpOptions& help) {
+                              const SHelpOptions& help, const ITrialCatalogue* deck) {
     const CTakenAnswers taken(merged, filter);
     const auto nStudents = static_cast<std::size_t>(merged.students.size());
     const auto studentOf = [&](const SMergedAnswer& answer) {
@@ -177,7 +173,7 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     report.overview.accuracy = taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
     report.kinds =
         ByKind(taken.By(kQuestionKindCount, [](const SMergedAnswer& a) { return a.kind; }).data());
-    const SMolecules molecules = Molecules(merged, taken);
+    const SMolecules molecules = Molecules(merged, taken, deck);
     report.molecules = ByName(
         molecules.names,
         taken.By(static_cast<std::size_t>(molecules.names.size()), [&](const SMergedAnswer& a) {
@@ -186,8 +182,8 @@ SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter&
     const std::vector<SAccuracy> trials =
         taken.By(static_cast<std::size_t>(merged.texts.size()),
                  [](const SMergedAnswer& answer) { return answer.trialName; });
-    report.hardest = Hardest(merged, taken, trials);
-    report.items = ItemAnalysis(merged, taken, trials);
+    report.hardest = Hardest(merged, taken, trials, deck);
+    report.items = ItemAnalysis(merged, taken, trials, deck);
 
     // Sessions and blocks: each student's sittings in the order they started.
     const std::vector<SAccuracy> sittingLessons =

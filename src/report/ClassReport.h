@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class ITrialCatalogue;
+
 // Answers a block holds, as the drill counts them within a session.
 constexpr int kReportBlockLength = 10;
 // A trial counts among the hardest only with this many answers.
@@ -68,8 +70,8 @@ struct SClassReport {
     QList<SLeftOutLine> leftOut; // the first few
 };
 
+// deck: the deck the answers may be to, whose trials come before the built-in ones of the
+// same name; may be null.
 SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter,
-                              const SHelpOptions& help = {});
-
-// The molecule of a trial name: the table's molecule, or the name itself when it is unknown.
-QString TrialMolecule(const QString& trialName);
+                              const SHelpOptions& help = {},
+                              const ITrialCatalogue* deck = nullptr);

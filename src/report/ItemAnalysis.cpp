@@ -2,7 +2,7 @@
 
 #include "TakenAnswers.h"
 #include "trials/QuestionKinds.h"
-#include "trials/TrialTable.h"
+#include "report/ReportTrials.h"
 
 #include <QCollator>
 #include <QHash>
@@ -193,7 +193,8 @@ EItemFlags ItemFlags(const SAccuracy& facility, std::optional<double> discrimina
 }
 
 QList<SItemReport> ItemAnalysis(const SMergedResults& merged, const CTakenAnswers& taken,
-                                const std::vector<SAccuracy>& trials) {
+                                const std::vector<SAccuracy>& trials,
+                                const ITrialCatalogue* deck) {
     const STrialsMet met = TrialsMet(merged, taken);
     const SAnswersMet answers = AnswersMet(merged, taken, met);
     QList<SItemReport> items;
@@ -201,7 +202,7 @@ QList<SItemReport> ItemAnalysis(const SMergedResults& merged, const CTakenAnswer
         const SMergedAnswer& first = *met.first[trial];
         SItemReport item;
         item.trialName = merged.texts.at(first.trialName);
-        item.trial = FindTrial(item.trialName);
+        item.trial = BuiltInTrialOf(item.trialName, deck);
         item.question = QuestionKind(first.kind).name;
         item.correctAnswer = merged.texts.at(first.correctAnswer);
         item.facility = trials.at(static_cast<std::size_t>(first.trialName));

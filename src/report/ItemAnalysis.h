@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class ITrialCatalogue;
+
 class CTakenAnswers;
 struct SMergedResults;
 
@@ -58,6 +60,8 @@ struct SItemReport {
 EItemFlags ItemFlags(const SAccuracy& facility, std::optional<double> discrimination);
 
 // Every trial with answers the report takes, the lowest facility first, then by trial name.
-// trials: the accuracy of the answers taken, by the trial name's index into the merge's texts.
+// trials: the accuracy of the answers taken, by the trial name's index into the merge's texts;
+// deck: as BuildClassReport takes it.
 QList<SItemReport> ItemAnalysis(const SMergedResults& merged, const CTakenAnswers& taken,
-                                const std::vector<SAccuracy>& trials);
+                                const std::vector<SAccuracy>& trials,
+                                const ITrialCatalogue* deck = nullptr);

@@ -1,7 +1,6 @@
 #include "SurfacelessRenderer.h"
 
 #include "MoleculeView.h"
-#include "trials/TrialTable.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -151,7 +150,7 @@ private:
 } // namespace
 
 QImage RenderTrialSurfaceless(int index, QSize size, const SRenderOptions& options) {
-    if (index < 0 || index >= kTrialCount || size.isEmpty())
+    if (!options.trials->Contains(index) || size.isEmpty())
         return {};
     CSurfacelessContext context;
     SFramebufferCalls gl;

@@ -1,10 +1,9 @@
 #include "TrialRenderer.h"
 
 #include "MoleculeView.h"
-#include "trials/TrialTable.h"
 
 QImage RenderTrial(int index, QSize size, const SRenderOptions& options) {
-    if (index < 0 || index >= kTrialCount || size.isEmpty())
+    if (!options.trials->Contains(index) || size.isEmpty())
         return {};
     CMoleculeView view;
     view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -17,6 +16,7 @@ QImage RenderTrial(int index, QSize size, const SRenderOptions& options) {
 
 void PoseTrial(CMoleculeView& view, int index, QSize size, const SRenderOptions& options) {
     view.resize(size);
+    view.m_pTrials = options.trials;
     view.BuildTrial(index);
     view.ShowLabels(options.labels);
     SOrientation pose;

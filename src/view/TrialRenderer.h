@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trials/TableCatalogue.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -12,11 +14,13 @@ struct SRenderOptions {
     double angleX = 0.0;
     double angleY = 0.0;
     double angleZ = 0.0;
+    // Where the trial's index points: the built-in table, or a deck, which outlives the picture.
+    const ITrialCatalogue* trials = &BuiltInTrials();
 };
 
 // Draws trial index at the home zoom in a molecule view that is never shown on screen and
-// returns the frame. Needs a QApplication; null when the index is outside the trial table or
-// OpenGL is unusable.
+// returns the frame. Needs a QApplication; null when the index is outside the options' trials
+// or OpenGL is unusable.
 QImage RenderTrial(int index, QSize size, const SRenderOptions& options = {});
 
 // Sizes view and shows trial index in it as a still picture poses it: both ways of drawing one

@@ -22,6 +22,7 @@ enum EOption {
     kBelow,
     kSort,
     kByFile,
+    kDeck,
     kOptionCount
 };
 
@@ -65,6 +66,10 @@ constexpr SOptionText kOptions[kOptionCount] = {
      QT_TRANSLATE_NOOP("CReportCommandLine",
                        "Group the report by class, a class for each results file, and compare "
                        "the classes.")},
+    {"deck", QT_TRANSLATE_NOOP("CReportCommandLine", "FILE"),
+     QT_TRANSLATE_NOOP("CReportCommandLine",
+                       "The teacher's deck the answers may be to: its molecules are drawn and "
+                       "named in the report.")},
 };
 
 struct SOrderName {
@@ -170,17 +175,18 @@ SReportCommand CReportCommandLine::Parse(const QStringList& arguments, const QSt
         if (!error.isEmpty())
             return fail(error);
     }
-    for (const int output : {kPdf, kHtml, kGradebook}) {
-        const QCommandLineOption& option = p.options.at(output);
+    for (const int file : {kPdf, kHtml, kGradebook, kDeck}) {
+        const QCommandLineOption& option = p.options.at(file);
         const QString name = option.names().front();
-        if (p.parser.isSet(option) && values[output].isEmpty())
+        if (p.parser.isSet(option) && values[file].isEmpty())
             return fail(tr("--%1 needs a file name.").arg(name));
-        if (const QString error = LossyFileName(lossy, name, values[output]); !error.isEmpty())
+        if (const QString error = LossyFileName(lossy, name, values[file]); !error.isEmpty())
             return fail(error);
     }
     command.pdf = values[kPdf];
     command.html = values[kHtml];
     command.gradebook = values[kGradebook];
+    command.deck = values[kDeck];
     command.byFile = p.parser.isSet(p.options.at(kByFile));
     command.filter.student = values[kStudent];
     command.language = values[kLanguage];

@@ -20,6 +20,7 @@ struct SReportCommand {
     QString pdf;       // --pdf OUT; empty: none
     QString html;      // --html OUT; empty: none
     QString gradebook; // --gradebook OUT; empty: none
+    QString deck;      // --deck FILE; empty: none
     QString language;
     QPageSize::PageSizeId paper = QPageSize::A4; // --paper, or the locale's
     SReportFilter filter;

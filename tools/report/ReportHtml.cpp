@@ -276,7 +276,7 @@ QString PngBase64(const QImage& image) {
 
 // A trial's molecule as a picture in the page; nothing where there is none.
 QString PictureMarkup(const TrialPicture& picture, const STrialReport& trial) {
-    const QImage image = trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
+    const QImage image = picture ? picture(trial.trialName) : QImage();
     if (image.isNull())
         return {};
     return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\" "

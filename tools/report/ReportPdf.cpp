@@ -278,7 +278,7 @@ STrialText TrialText(const STrialReport& trial, const QFont& font, double width)
 }
 
 void Trial(CPdfPages& pages, const STrialReport& trial, const TrialPicture& picture) {
-    const QImage image = trial.trial < 0 || !picture ? QImage() : picture(trial.trial);
+    const QImage image = picture ? picture(trial.trialName) : QImage();
     const double textLeft = image.isNull() ? 0.0 : kPictureSize + kPictureGap;
     const QFont font = PdfFont(kBodyPoints);
     const QFontMetricsF metrics(font);

@@ -1,4 +1,5 @@
 #include "ReportTool.h"
+#include "TrialPictures.h"
 
 #include "common/BuildInfo.h"
 #include "report/FileNames.h"
@@ -39,7 +40,8 @@ namespace {
 // Reads the files into report, and each class's part when the report is grouped by file; what is
 // wrong with the command, or an empty text. The merge holds every answer: it is gone before the
 // report is drawn.
-QString ReadReport(const SReportCommand& command, SClassReport& report, SReportLayout& layout) {
+QString ReadReport(const SReportCommand& command, const ITrialCatalogue* deck, SClassReport& report,
+                   SReportLayout& layout) {
     CResultsMerge merge;
     const QStringList names = ShortestDistinctNames(command.files);
     for (qsizetype i = 0; i < command.files.size(); ++i)
@@ -49,17 +51,17 @@ QString ReadReport(const SReportCommand& command, SClassReport& report, SReportL
     if (QString error = UnknownStudent(command.filter.student, merge.Result().students);
         !error.isEmpty())
         return error;
-    report = BuildClassReport(merge.Result(), command.filter, command.help);
+    report = BuildClassReport(merge.Result(), command.filter, command.help, deck);
     layout.order = command.order;
     layout.help = command.help;
     if (command.byFile)
-        layout.classes = BuildClassGroups(merge.Result(), command.filter, command.help);
+        layout.classes = BuildClassGroups(merge.Result(), command.filter, command.help, deck);
     return {};
 }
 
 } // namespace
 
-int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err) {
+int WriteReports(const SReportCommand& command, const ITrialCatalogue* deck, QTextStream& err) {
     if (const QString error = CReportWriters::OutputReadAlso(
             {command.pdf, command.html, command.gradebook}, command.files);
         !error.isEmpty()) {
@@ -68,10 +70,11 @@ int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTe
     }
     SClassReport report;
     SReportLayout layout;
-    if (const QString error = ReadReport(command, report, layout); !error.isEmpty()) {
+    if (const QString error = ReadReport(command, deck, report, layout); !error.isEmpty()) {
         err << "quellix-report: " << error << "\n";
         return kReportUsageError;
     }
+    const TrialPicture picture = ReportTrialPictures(deck);
     QStringList errors;
     if (!command.pdf.isEmpty())
         errors << CReportWriters::WritePdf(command.pdf, report, picture, command.paper, layout);

@@ -19,4 +19,5 @@ QString UnknownStudent(const QString& student, const QStringList& students);
 // Reads the files and writes the report where the command asks, with no window; complaints go
 // to err. A file that is not a results file, or an output that is one of the files read, is a
 // mistake of usage.
-int WriteReports(const SReportCommand& command, const TrialPicture& picture, QTextStream& err);
+// deck: as BuildClassReport takes it.
+int WriteReports(const SReportCommand& command, const ITrialCatalogue* deck, QTextStream& err);

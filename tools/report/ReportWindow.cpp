@@ -138,8 +138,9 @@ void Restore(QTableView* view, const SViewState& state) {
 
 } // namespace
 
-CReportWindow::CReportWindow(const SReportFilter& filter, const SHelpOptions& help, QWidget* parent)
-    : QMainWindow(parent), m_help(help) {
+CReportWindow::CReportWindow(const SReportFilter& filter, const SHelpOptions& help,
+                             const ITrialCatalogue* deck, QWidget* parent)
+    : QMainWindow(parent), m_help(help), m_pDeck(deck) {
     setWindowTitle(CReportTexts::Title() + QStringLiteral(" – Quellix"));
     setAcceptDrops(true);
     m_fnShowError = [this](const QString& message) {
@@ -410,7 +411,7 @@ void CReportWindow::ShowReport() {
     std::array<SViewState, kTableCount> states{};
     for (int t = 0; t < kTableCount; ++t)
         states.at(t) = StateOf(m_views.at(t));
-    m_report = BuildClassReport(m_merged, Filter(), m_help);
+    m_report = BuildClassReport(m_merged, Filter(), m_help, m_pDeck);
     CReportTables::FillOverview(m_models.at(kOverview), m_report);
     CReportTables::FillNeedingHelp(m_models.at(kNeedingHelp), m_report, m_help);
     CReportTables::FillStudents(m_models.at(kStudents), m_report);
@@ -500,7 +501,7 @@ SReportLayout CReportWindow::Layout() const {
 
 QString CReportWindow::ExportPdf(const QString& path) const {
     return Export(path, [this](const QString& to) {
-        return CReportWriters::WritePdf(to, m_report, &ReportTrialPicture,
+        return CReportWriters::WritePdf(to, m_report, ReportTrialPictures(m_pDeck),
                                         DefaultPaper(QProcessEnvironment::systemEnvironment()),
                                         Layout());
     });
@@ -508,7 +509,7 @@ QString CReportWindow::ExportPdf(const QString& path) const {
 
 QString CReportWindow::ExportHtml(const QString& path) const {
     return Export(path, [this](const QString& to) {
-        return CReportWriters::WriteHtml(to, m_report, &ReportTrialPicture, Layout());
+        return CReportWriters::WriteHtml(to, m_report, ReportTrialPictures(m_pDeck), Layout());
     });
 }
 

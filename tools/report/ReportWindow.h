@@ -27,8 +27,10 @@ class CReportWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // deck: the teacher's deck the answers may be to (see BuildClassReport); it outlives the
+    // window, and may be null.
     explicit CReportWindow(const SReportFilter& filter = {}, const SHelpOptions& help = {},
-                           QWidget* parent = nullptr);
+                           const ITrialCatalogue* deck = nullptr, QWidget* parent = nullptr);
     ~CReportWindow() override;
 
     // Adds the files to those read, and reads them all.
@@ -104,6 +106,7 @@ private:
 
     QStringList m_files;
     SHelpOptions m_help;
+    const ITrialCatalogue* m_pDeck = nullptr;
     QString m_strInitialStudent; // --student, until the files are read
     SMergedResults m_merged;
     SClassReport m_report;

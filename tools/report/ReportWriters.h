@@ -13,8 +13,8 @@
 
 #include <functional>
 
-// A trial's molecule as the drill draws it; a null image when there is none.
-using TrialPicture = std::function<QImage(int trial)>;
+// The molecule of the trial of this name as the drill draws it; a null image when there is none.
+using TrialPicture = std::function<QImage(const QString& trialName)>;
 
 class CReportWriters {
     Q_DECLARE_TR_FUNCTIONS(CReportWriters)

@@ -2,9 +2,12 @@
 
 #include "ReportWriters.h"
 
-// The molecule of a trial as the drill draws it, at its start orientation, for the report. Drawn
-// by the program's own renderer: through the molecule view where there is a display, else
-// through a surfaceless EGL context. A null image when OpenGL cannot be had.
-QImage ReportTrialPicture(int trial);
+class ITrialCatalogue;
+
+// The molecules of the trials by name, as the drill draws them at their start orientation, for
+// the report: a deck's trials (deck may be null) before the built-in ones. Drawn by the
+// program's own renderer: through the molecule view where there is a display, else through a
+// surfaceless EGL context. A null image for a name neither knows, or when OpenGL cannot be had.
+TrialPicture ReportTrialPictures(const ITrialCatalogue* deck);
 
 constexpr int kReportPictureSize = 480;

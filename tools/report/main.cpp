@@ -1,8 +1,8 @@
 #include "ReportTool.h"
 #include "ReportWindow.h"
-#include "TrialPictures.h"
 
 #include "common/Language.h"
+#include "deck/DeckTrials.h"
 #include "drill/CommandLine.h"
 
 #include <QApplication>
@@ -29,9 +29,18 @@ int main(int argc, char* argv[]) {
     UseNumbersOf(firstLook.language);
     const SReportCommand command =
         CReportCommandLine::Parse(WithoutQtOptions(QCoreApplication::arguments()), given.m_lossy);
+    // A deck is checked as the drill checks it: one the drill refuses gave no answers.
+    SDeckTrials deck;
+    if (!command.deck.isEmpty()) {
+        deck = LoadDeckTrials(QStringLiteral("quellix-report"), command.deck, {});
+        if (!deck.complaints.isEmpty()) {
+            err << deck.complaints;
+            return kReportUsageError;
+        }
+    }
     if (command.Headless())
-        return WriteReports(command, &ReportTrialPicture, err);
-    CReportWindow window(command.filter, command.help);
+        return WriteReports(command, deck.trials.get(), err);
+    CReportWindow window(command.filter, command.help, deck.trials.get());
     window.show();
     if (!command.files.isEmpty())
         window.OpenFiles(command.files);

@@ -534,6 +534,10 @@ Nicht geschriebene Antworten: %3.</translation>
         <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
         <translation>--below braucht ganze Prozent von 0 bis 100, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>The teacher&apos;s deck the answers may be to: its molecules are drawn and named in the report.</source>
+        <translation>Der Stapel der Lehrkraft, zu dem die Antworten gehören können: der Bericht zeichnet und benennt seine Moleküle.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>

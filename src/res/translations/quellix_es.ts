@@ -534,6 +534,10 @@ Respuestas no escritas: %3.</translation>
         <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
         <translation>--below necesita un porcentaje entero de 0 a 100, no «%1».</translation>
     </message>
+    <message>
+        <source>The teacher&apos;s deck the answers may be to: its molecules are drawn and named in the report.</source>
+        <translation>La baraja del profesor a la que pueden corresponder las respuestas: el informe dibuja y nombra sus moléculas.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>

@@ -534,6 +534,10 @@ Réponses non écrites&#xa0;: %3.</translation>
         <source>--below needs a whole percent from 0 to 100, not &apos;%1&apos;.</source>
         <translation>--below attend un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The teacher&apos;s deck the answers may be to: its molecules are drawn and named in the report.</source>
+        <translation>Le jeu de l’enseignant auquel les réponses peuvent se rapporter : le rapport dessine et nomme ses molécules.</translation>
+    </message>
 </context>
 <context>
     <name>CReportTables</name>
