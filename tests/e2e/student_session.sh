@@ -6,9 +6,10 @@
 # In a translated locale (LANG=de_DE.UTF-8) the windows have their German titles, and the
 # question in the pane, read back from the screen with OCR, is one of the German questions.
 #
-# Usage: student_session.sh PREFIX WORKDIR
+# Usage: student_session.sh PREFIX WORKDIR [QUELLIX_ARGUMENT...]
 #   PREFIX   the install prefix holding bin/quellix
 #   WORKDIR  a scratch folder for the session's home, logs and screenshots (emptied first)
+#   the arguments that follow are given to quellix as they are
 # With QUELLIX_SCREENSHOTS=DIR set, the README's pictures are also written to DIR. With
 # QT_SCALE_FACTOR set, the virtual screen grows by the same factor, so that the window has as
 # much room in its own units.
@@ -17,6 +18,7 @@ set -euo pipefail
 prefix=$(cd "$1" && pwd)
 work=$2
 program=$prefix/bin/quellix
+arguments=("${@:3}")
 
 rm -rf "$work"
 mkdir -p "$work/shots" "$work/home/.config" "$work/runtime"
@@ -227,7 +229,7 @@ step "Starting $program"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 # The headless tests' offscreen platform must not leak in: this is a real X session.
 export QT_QPA_PLATFORM=xcb
-"$program" >"$work/quellix.log" 2>&1 &
+"$program" "${arguments[@]}" >"$work/quellix.log" 2>&1 &
 app_pid=$!
 
 # --- The four instruction pages: a new dialog each, with its picture from share/quellix.
