@@ -28,3 +28,7 @@ install(FILES ${quellix_doc_build_dir}/copyright ${quellix_doc_build_dir}/change
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quellix)
 
 add_custom_target(quellix_docs ALL DEPENDS ${quellix_gzipped_docs})
+
+# A teacher's deck to start from (see quellix-models(1)), where Debian keeps a package's examples.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/decks/first-year.csv
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quellix/examples)

@@ -19,6 +19,7 @@ quellix_installed_files=(
     share/man/man1/quellix-report.1.gz
     share/doc/quellix/copyright
     share/doc/quellix/changelog.gz
+    share/doc/quellix/examples/first-year.csv
 )
 for language in $(quellix_list QUELLIX_LANGUAGES); do
     quellix_installed_files+=(share/quellix/quellix_$language.html
