@@ -1,5 +1,6 @@
-// quellix-bench: the performance table of the README. Runs under Xvfb with Mesa's llvmpipe;
-// tools/bench.sh sets up, builds and runs it. Progress goes to stderr, the table to stdout.
+// quellix-bench: the performance tables of docs/performance.md. Runs under Xvfb with Mesa's
+// llvmpipe; tools/bench.sh sets up, builds and runs it. Progress goes to stderr, the table to
+// stdout.
 
 #include "AppProbe.h"
 #include "BenchPose.h"

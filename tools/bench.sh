@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds Quellix, then measures it on a virtual X server with Mesa's software
-# renderer (llvmpipe), as on a school computer without a GPU driver, and prints the table of
-# the README's Performance section. Takes about four minutes; `--help` lists its options.
+# renderer (llvmpipe), as on a school computer without a GPU driver, and prints the table kept
+# in docs/performance.md (today's rows also in the README). Takes about four minutes; `--help`
+# lists its options.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
