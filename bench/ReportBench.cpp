@@ -3,10 +3,12 @@
 #include "MeasuredRun.h"
 #include "ProcStat.h"
 
+#include "drill/Scoring.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 
 #include <QCoreApplication>
@@ -128,9 +130,10 @@ QStringList WriteYear(const QDir& dir, const SYearShape& shape, int rows) {
         // Trials and answers spread as a class's are: mostly right, the wrong ones spread.
         const int trial = (i * 37 + sitting) % kTrialCount;
         const int chosen = (i * 7 + sitting) % 5 < 3 ? Trial(trial).correctAnswer : i % 4;
-        files[schoolClass]->write(CsvLine(ResultsRowCells(MakeResultsRow(
-            IsoTimeWithOffset(start), QStringLiteral("Student %1").arg(student + 1), answer + 1,
-            start.addSecs(answer * kSecondsPerAnswer), trial, chosen, 1.0 + (i % 97) / 10.0))));
+        files[schoolClass]->write(CsvLine(ResultsRowCells(
+            MakeResultsRow(IsoTimeWithOffset(start), QStringLiteral("Student %1").arg(student + 1),
+                           answer + 1, start.addSecs(answer * kSecondsPerAnswer),
+                           ScoreAnswer(BuiltInTrials(), trial, chosen, 1.0 + (i % 97) / 10.0)))));
     }
     for (const auto& file : files) {
         if (file->error() != QFile::NoError)

@@ -54,9 +54,9 @@ private:
     }
 
     QString Fault(const SResponse& r) const {
-        if (r.m_bCorrect != (r.m_strChosenAnswer == r.m_strCorrectAnswer ? 1 : 0))
+        if (r.m_bCorrect != (r.m_strChosenAnswer == r.m_strCorrectAnswer))
             return QStringLiteral("flag %1 for \"%2\" chosen, \"%3\" correct")
-                .arg(r.m_bCorrect)
+                .arg(int(r.m_bCorrect))
                 .arg(r.m_strChosenAnswer, r.m_strCorrectAnswer);
         if (!(r.m_dResponseTime >= 0.0))
             return QStringLiteral("response time %1").arg(r.m_dResponseTime);

@@ -2,7 +2,9 @@
 // that all of them start together, says "open" once it has opened the file, then records its
 // answers as fast as it can.
 
+#include "drill/Scoring.h"
 #include "results/ResultsFile.h"
+#include "trials/TableCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,7 +35,7 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
     const int count = arguments[3].toInt();
     for (int i = 0; i < count; ++i) {
-        if (!results.Record(i % 85, i % 4, i / 1000.0, reason)) {
+        if (!results.Record(ScoreAnswer(BuiltInTrials(), i % 85, i % 4, i / 1000.0), reason)) {
             std::fprintf(stderr, "%s\n", qPrintable(reason));
             return 1;
         }

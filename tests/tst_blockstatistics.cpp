@@ -1,5 +1,7 @@
-#include "results/BlockStatistics.h"
+#include "Answered.h"
+
 #include "drill/QuellixDoc.h"
+#include "results/BlockStatistics.h"
 
 #include <QtTest>
 
@@ -18,7 +20,7 @@ CQuellixDoc Record(const QList<SResponse>& responses) {
 QList<SResponse> Block(int correct, double seconds) {
     QList<SResponse> block;
     for (int i = 0; i < 10; ++i)
-        block.append(SResponse{{}, {}, {}, i < correct ? 1 : 0, seconds});
+        block.append(Answered(i < correct, seconds));
     return block;
 }
 

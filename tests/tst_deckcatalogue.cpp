@@ -1,11 +1,11 @@
 // A teacher's deck as the catalogue that the drill asks: its askable rows in the file's order,
 // named as the built-in trials are, their right buttons, and their scenes.
 
-#include "RecordingPane.h"
 #include "SceneFingerprint.h"
 
 #include "deck/DeckCatalogue.h"
 #include "deck/DeckScene.h"
+#include "trials/QuestionKinds.h"
 
 #include <QtTest>
 
@@ -81,15 +81,11 @@ private slots:
 
         CMolecule scene;
         ResetSceneDefaults(scene);
-        CRecordingPane pane(scene);
-        catalogue.BuildScene(trial, scene, &pane);
+        catalogue.BuildScene(trial, scene);
         QCOMPARE(SceneAtomCount(scene), atoms);
         QCOMPARE(scene.m_strName, molecule);
         QCOMPARE(scene.m_strTrialName, trialName);
         QCOMPARE(scene.m_nCorrectAnswer, answer);
-        QCOMPARE(pane.m_calls.size(), std::size_t{1});
-        QCOMPARE(pane.m_calls.front().kind, kind);
-        QCOMPARE(pane.m_calls.front().trialName, trialName);
     }
 
     // The catalogue draws each row as the deck's own scene builder does, over whatever the
@@ -104,8 +100,8 @@ private slots:
 
         CMolecule scene;
         ResetSceneDefaults(scene);
-        Fixture().BuildScene(0, scene, nullptr);
-        Fixture().BuildScene(2, scene, nullptr);
+        Fixture().BuildScene(0, scene);
+        Fixture().BuildScene(2, scene);
         QCOMPARE(SceneFingerprint(scene), SceneFingerprint(expected));
     }
 

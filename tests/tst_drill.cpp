@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(f.Button(correct)->m_nMark, 1);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
         QCOMPARE(f.Doc().m_responses.front().m_strTrialName, SmallDeck().TrialName(trial));
-        QCOMPARE(f.Doc().m_responses.front().m_bCorrect, 1);
+        QVERIFY(f.Doc().m_responses.front().m_bCorrect);
     }
 
     void sameKindSetsOnlyTheName() {
@@ -129,17 +129,17 @@ private slots:
     void answerIsScoredRecordedAndMarked_data() {
         QTest::addColumn<int>("clicked");
         QTest::addColumn<QList<int>>("marks");
-        QTest::addColumn<int>("correctFlag");
+        QTest::addColumn<bool>("correct");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("correct") << 1 << QList<int>{0, 1, 0, 0} << 1 << "109°";
-        QTest::newRow("wrong") << 3 << QList<int>{0, 1, 0, 2} << 0 << "180°";
-        QTest::newRow("wrong first button") << 0 << QList<int>{2, 1, 0, 0} << 0 << "90°";
+        QTest::newRow("correct") << 1 << QList<int>{0, 1, 0, 0} << true << "109°";
+        QTest::newRow("wrong") << 3 << QList<int>{0, 1, 0, 2} << false << "180°";
+        QTest::newRow("wrong first button") << 0 << QList<int>{2, 1, 0, 0} << false << "90°";
     }
 
     void answerIsScoredRecordedAndMarked() {
         QFETCH(int, clicked);
         QFETCH(QList<int>, marks);
-        QFETCH(int, correctFlag);
+        QFETCH(bool, correct);
         QFETCH(QString, chosen);
         SDrillFixture f;
         f.Session().m_nPauseMs = 60000; // stay in the pause while checking it
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(r.m_strTrialName, QStringLiteral("Water Angle"));
         QCOMPARE(r.m_strCorrectAnswer, QStringLiteral("109°"));
         QCOMPARE(r.m_strChosenAnswer, chosen);
-        QCOMPARE(r.m_bCorrect, correctFlag);
+        QCOMPARE(r.m_bCorrect, correct);
         QCOMPARE(r.m_dResponseTime, 2.5);
 
         // Clicks during the pause are ignored.
@@ -195,7 +195,7 @@ private slots:
         for (std::size_t i = 0; i < f.Doc().m_responses.size(); ++i) {
             const SResponse& r = f.Doc().m_responses.at(i);
             QCOMPARE(r.m_strTrialName, QString::fromUtf16(Trial(int(i % 2)).trialName));
-            QCOMPARE(r.m_bCorrect, r.m_strChosenAnswer == r.m_strCorrectAnswer ? 1 : 0);
+            QCOMPARE(r.m_bCorrect, r.m_strChosenAnswer == r.m_strCorrectAnswer);
         }
     }
 
@@ -232,7 +232,7 @@ private slots:
         QTest::keyClick(f.frame.get(), Qt::Key_2);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);
         QCOMPARE(f.Doc().m_responses.front().m_strChosenAnswer, QStringLiteral("2"));
-        QCOMPARE(f.Doc().m_responses.front().m_bCorrect, 1);
+        QVERIFY(f.Doc().m_responses.front().m_bCorrect);
         // Ignored while the buttons are disabled.
         QTest::keyClick(f.frame.get(), Qt::Key_3);
         QCOMPARE(int(f.Doc().m_responses.size()), 1);

@@ -89,11 +89,11 @@ private slots:
             const STrial& trial = Trial(index);
             const SResponse& r = doc.m_responses.at(std::size_t(answer));
             QCOMPARE(r.m_strTrialName, QString::fromUtf16(trial.trialName));
-            QCOMPARE(r.m_bCorrect, answer % 2 == 0 ? 1 : 0);
+            QCOMPARE(r.m_bCorrect, answer % 2 == 0);
             QCOMPARE(r.m_strCorrectAnswer,
                      QuestionKind(trial.kind).answers.at(trial.correctAnswer));
             QCOMPARE(r.m_dResponseTime, (1000 + answer) / 1000.0);
-            QCOMPARE(recorded.at(answer).at(0).toInt(), index);
+            QCOMPARE(recorded.at(answer).at(0).value<SResponse>().m_nTrial, index);
             QCOMPARE(marked.at(answer).at(0).toInt(), trial.correctAnswer);
         }
     }
@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(
                 r.m_strCorrectAnswer,
                 QuestionKind(SmallDeck().Kind(trial)).answers.at(SmallDeck().CorrectAnswer(trial)));
-            QCOMPARE(r.m_bCorrect, answer % 2 == 0 ? 1 : 0);
+            QCOMPARE(r.m_bCorrect, answer % 2 == 0);
         }
     }
 

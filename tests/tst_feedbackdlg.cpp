@@ -1,10 +1,12 @@
+#include "Answered.h"
+
 #include "ModalDialogs.h"
-#include "drill/QuellixDoc.h"
 #include "dialogs/ConfirmExit.h"
-#include "widgets/FeedbackBar.h"
 #include "dialogs/FeedbackDlg.h"
-#include "widgets/TemplateControls.h"
+#include "drill/QuellixDoc.h"
 #include "res/ResourceIds.h"
+#include "widgets/FeedbackBar.h"
+#include "widgets/TemplateControls.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -18,7 +20,7 @@ CQuellixDoc Record(int blocks) {
     CQuellixDoc doc;
     for (int b = 0; b < blocks; ++b)
         for (int i = 0; i < 10; ++i)
-            doc.m_responses.push_back(SResponse{{}, {}, {}, i < b % 11 ? 1 : 0, b + 1.0});
+            doc.m_responses.push_back(Answered(i < b % 11, b + 1.0));
     doc.m_nTrialCount = int(doc.m_responses.size()) - 1;
     return doc;
 }

@@ -1,6 +1,8 @@
+#include "drill/Scoring.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 
 #include <QtTest>
@@ -36,8 +38,9 @@ QList<SResultsRow> ClassRows() {
             ++number;
             rows << MakeResultsRow(IsoTimeWithOffset(start), QString::fromUtf8(student), number,
                                    start.addSecs(number * 10),
-                                   FindTrial(QString::fromUtf8(given.trialName)), given.chosen,
-                                   given.seconds);
+                                   ScoreAnswer(BuiltInTrials(),
+                                               FindTrial(QString::fromUtf8(given.trialName)),
+                                               given.chosen, given.seconds));
         }
     };
     const QDate day(2026, 3, 2);

@@ -83,14 +83,12 @@ void CheckSelectTrial() {
 // The pane with every trial's name and question.
 void CheckPane() {
     CDrillSession session;
-    CMolecule scene;
     CControlView pane(session);
     pane.resize(pane.FormWidth(), pane.height());
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     for (int i = 0; i < kTrialCount; ++i) {
         session.AskTrial(i);
-        BuildTrialScene(i, scene, &pane);
         CheckFits(pane.m_staticMolecule->parentWidget());
         if (QTest::currentTestFailed())
             return;

@@ -6,10 +6,10 @@
 #include "DrillRecordCheck.h"
 #include "ModalAnswerer.h"
 
-#include "dialogs/FeedbackDlg.h"
-#include "widgets/TemplateControls.h"
-#include "res/ResourceIds.h"
 #include "TrialIndex.h"
+#include "dialogs/FeedbackDlg.h"
+#include "res/ResourceIds.h"
+#include "widgets/TemplateControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +34,8 @@ constexpr int kBlock = 10;
 constexpr int kSampleEvery = 20;
 constexpr int kWarmUp = 200;
 constexpr int kWindow = 200;
-const int kProbeTrial = TrialIndex("Water Angle"); // water: small, so that its frame leaves little behind
+const int kProbeTrial =
+    TrialIndex("Water Angle"); // water: small, so that its frame leaves little behind
 // A response with its trial name, and this test's own copy of it, take about 300 bytes; a leak of
 // a scene, a dialog or a GL object per answer takes far more.
 constexpr qint64 kHeapPerAnswer = 1024;
@@ -191,7 +192,7 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (int answer = 0; answer < kAnswers; ++answer) {
             const SResponse& r = f.Doc().m_responses[std::size_t(answer)];
-            QCOMPARE(r.m_bCorrect, AnswerIsRight(answer) ? 1 : 0);
+            QCOMPARE(r.m_bCorrect, AnswerIsRight(answer));
             QCOMPARE(r.m_dResponseTime, AnswerMs(answer / kBlock) / 1000.0);
         }
 

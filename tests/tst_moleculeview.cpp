@@ -4,7 +4,6 @@
 #include "ModalAnswerer.h"
 #include "ViewRotation.h"
 
-#include "trials/QuestionPane.h"
 #include "trials/TrialTable.h"
 
 #include <QMessageBox>
@@ -31,14 +30,6 @@ protected:
     EGlStatus ProbeContext() const override {
         return m_pretend ? *m_pretend : CMoleculeView::ProbeContext();
     }
-};
-
-class CRecordingPane : public IQuestionPane {
-public:
-    QStringList m_asked;
-    void ShowAngleQuestion() override { m_asked << QStringLiteral("angle"); }
-    void ShowBondedAtomsQuestion() override { m_asked << QStringLiteral("bonded atoms"); }
-    void ShowHybridizationQuestion() override { m_asked << QStringLiteral("hybridization"); }
 };
 
 using Angles = std::array<double, 3>;
@@ -398,8 +389,6 @@ private slots:
 
     void buildTrialResetsTheView() {
         CProbedView& view = ShownView();
-        CRecordingPane pane;
-        view.m_pQuestionPane = &pane;
         view.Step(EAxis::kX, 5);
         Frame(view);
         view.ZoomOut();
@@ -416,7 +405,6 @@ private slots:
         QCOMPARE(view.Orientation().angles, Angles{});
         QCOMPARE(view.Molecule().m_dRadiusH, 1.0);
         QCOMPARE(view.Molecule().m_strName, QStringLiteral("Water"));
-        QCOMPARE(pane.m_asked, QStringList{QStringLiteral("bonded atoms")});
         // Centred and normalised: the farthest element atom lies at 0.5.
         double farthest = 0;
         for (int e = 0; e < CMolecule::kElementCount; ++e) {

@@ -3,10 +3,12 @@
 #include "ReportLayout.h"
 #include "ReportTexts.h"
 
+#include "drill/Scoring.h"
 #include "report/ClassGroups.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 
 #include <QBuffer>
@@ -125,8 +127,9 @@ SMergedResults TwoClasses() {
             ++number;
             rows << MakeResultsRow(IsoTimeWithOffset(start), QString::fromUtf8(student), number,
                                    start.addSecs(number * 10),
-                                   FindTrial(QString::fromUtf8(given.trialName)), given.chosen,
-                                   1.0 + number);
+                                   ScoreAnswer(BuiltInTrials(),
+                                               FindTrial(QString::fromUtf8(given.trialName)),
+                                               given.chosen, 1.0 + number));
         }
     };
     const QDate day(2026, 3, 2);

@@ -1,8 +1,10 @@
+#include "drill/Scoring.h"
 #include "report/ClassReport.h"
 #include "report/FileNames.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 
 #include <QtTest>
 
@@ -15,7 +17,8 @@ const QByteArray kHeader = CsvLine(ResultsColumnNames());
 QByteArray Row(const QString& student, int answer, int chosen = 1, int day = 2) {
     const QDateTime start(QDate(2026, 3, day), QTime(9, 0), QTimeZone(3600));
     return CsvLine(ResultsRowCells(MakeResultsRow(IsoTimeWithOffset(start), student, answer,
-                                                  start.addSecs(answer), 83, chosen, 1.5)));
+                                                  start.addSecs(answer),
+                                                  ScoreAnswer(BuiltInTrials(), 83, chosen, 1.5))));
 }
 
 QByteArray Lf(QByteArray text) {

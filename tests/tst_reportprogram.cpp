@@ -4,11 +4,13 @@
 #include "ReportTexts.h"
 
 #include "deck/DeckCatalogue.h"
+#include "drill/Scoring.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
 #include "trials/QuestionKinds.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 
 #include <QJsonArray>
@@ -99,8 +101,9 @@ QByteArray FileOf(const QStringList& names) {
     for (const QString& name : names) {
         const QString session = IsoTimeWithOffset(start.addSecs(60 * names.indexOf(name)));
         for (int answer = 1; answer <= 10; ++answer)
-            bytes += CsvLine(ResultsRowCells(
-                MakeResultsRow(session, name, answer, start.addSecs(answer), 83, answer % 4, 1.5)));
+            bytes += CsvLine(
+                ResultsRowCells(MakeResultsRow(session, name, answer, start.addSecs(answer),
+                                               ScoreAnswer(BuiltInTrials(), 83, answer % 4, 1.5))));
     }
     return bytes;
 }
@@ -121,9 +124,9 @@ QByteArray DeckAnswers() {
     int answer = 0;
     for (int trial = 0; trial < Deck().Count(); ++trial) {
         for (int i = 0; i < 10; ++i, ++answer)
-            bytes += CsvLine(ResultsRowCells(MakeResultsRow(session, QStringLiteral("Ann"),
-                                                            answer + 1, start.addSecs(answer),
-                                                            trial, i % 4, 1.5, Deck())));
+            bytes += CsvLine(ResultsRowCells(
+                MakeResultsRow(session, QStringLiteral("Ann"), answer + 1, start.addSecs(answer),
+                               ScoreAnswer(Deck(), trial, i % 4, 1.5))));
     }
     return bytes;
 }

@@ -1,9 +1,11 @@
+#include "drill/Scoring.h"
 #include "report/ClassGroups.h"
 #include "report/ClassReport.h"
 #include "report/ResultsMerge.h"
 #include "report/StudentNames.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 #include "trials/TrialTable.h"
 
 #include <QtTest>
@@ -23,7 +25,8 @@ QList<SResultsRow> ClassRows() {
                         int trial, int chosen, double seconds) {
         const QDateTime start(QDate(2026, 3, day), QTime(9, 0), QTimeZone(3600));
         rows << MakeResultsRow(IsoTimeWithOffset(start), student, answer,
-                               start.addSecs(answer * 10), trial, chosen, seconds);
+                               start.addSecs(answer * 10),
+                               ScoreAnswer(BuiltInTrials(), trial, chosen, seconds));
     };
     QList<SResultsRow> rows;
     // Ben first: the report sorts by name.

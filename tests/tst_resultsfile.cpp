@@ -2,7 +2,9 @@
 // drill, and several programs appending to one file at once.
 
 #include "ResultsStartFailures.h"
+#include "drill/Scoring.h"
 #include "results/CsvReader.h"
+#include "trials/TableCatalogue.h"
 
 #include "FakeCatalogue.h"
 #include "TrialIndex.h"
@@ -98,11 +100,11 @@ private slots:
         const QDateTime answered(QDate(2026, 3, 2), QTime(9, 16, 1, 5), QTimeZone(-5 * 3600));
         CResultsFile results(path, QStringLiteral("Jo"), kSession);
         results.m_fnNow = [answered] { return answered; };
-        if (ofDeck)
-            results.m_pTrials = &SmallDeck();
+        const ITrialCatalogue& trials = ofDeck ? SmallDeck() : BuiltInTrials();
         QString reason;
         QVERIFY2(results.Open(reason), qPrintable(reason));
-        QVERIFY2(results.Record(trial, chosen, seconds, reason), qPrintable(reason));
+        QVERIFY2(results.Record(ScoreAnswer(trials, trial, chosen, seconds), reason),
+                 qPrintable(reason));
 
         const QList<QStringList> records = ReadCsv(ReadAll(path));
         QCOMPARE(records.size(), 2);
@@ -150,8 +152,8 @@ private slots:
         CResultsFile results(path, name, kSession);
         QString reason;
         QVERIFY2(results.Open(reason), qPrintable(reason));
-        QVERIFY(results.Record(kWaterAngle, 1, 1.0, reason));
-        QVERIFY(results.Record(kWaterAngle, 2, 1.0, reason));
+        QVERIFY(results.Record(ScoreAnswer(BuiltInTrials(), kWaterAngle, 1, 1.0), reason));
+        QVERIFY(results.Record(ScoreAnswer(BuiltInTrials(), kWaterAngle, 2, 1.0), reason));
         const QList<QStringList> records = ReadCsv(ReadAll(path));
         QCOMPARE(records.size(), 3);
         for (const QStringList& row : records.mid(1)) {
@@ -190,7 +192,7 @@ private slots:
             CResultsFile results(path, QString(), kSession);
             QString reason;
             QVERIFY2(results.Open(reason), qPrintable(reason));
-            QVERIFY(results.Record(kWaterAngle, run, 1.0, reason));
+            QVERIFY(results.Record(ScoreAnswer(BuiltInTrials(), kWaterAngle, run, 1.0), reason));
         }
         const QByteArray after = ReadAll(path);
         QVERIFY(after.startsWith(before));
@@ -217,7 +219,7 @@ private slots:
         CResultsFile results(path, QStringLiteral("Jo"), kSession);
         QString reason;
         QVERIFY(results.Open(reason));
-        QVERIFY(results.Record(0, 0, 1.0, reason));
+        QVERIFY(results.Record(ScoreAnswer(BuiltInTrials(), 0, 0, 1.0), reason));
 
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
@@ -225,8 +227,8 @@ private slots:
         const rlimit unlimited = limit;
         limit.rlim_cur = static_cast<rlim_t>(QFileInfo(path).size() + 30);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool failed =
-            !results.Record(1, 0, 1.0, reason) && !results.Record(2, 0, 1.0, reason);
+        const bool failed = !results.Record(ScoreAnswer(BuiltInTrials(), 1, 0, 1.0), reason) &&
+                            !results.Record(ScoreAnswer(BuiltInTrials(), 2, 0, 1.0), reason);
         const QString why = reason;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
         QVERIFY(failed);
@@ -249,16 +251,17 @@ private slots:
         CResultsFile results(path, QStringLiteral("Jo"), kSession);
         QString reason;
         QVERIFY(results.Open(reason));
-        QVERIFY(results.Record(0, 0, 1.0, reason));
+        QVERIFY(results.Record(ScoreAnswer(BuiltInTrials(), 0, 0, 1.0), reason));
 
         QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(!results.Record(1, 0, 1.0, reason));
+        QVERIFY(!results.Record(ScoreAnswer(BuiltInTrials(), 1, 0, 1.0), reason));
         QCOMPARE(reason, QStringLiteral("No such file or directory"));
-        QVERIFY(!results.Record(2, 0, 1.0, reason));
+        QVERIFY(!results.Record(ScoreAnswer(BuiltInTrials(), 2, 0, 1.0), reason));
         QCOMPARE(results.UnwrittenRows(), 2);
 
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY2(results.Record(3, 0, 1.0, reason), qPrintable(reason));
+        QVERIFY2(results.Record(ScoreAnswer(BuiltInTrials(), 3, 0, 1.0), reason),
+                 qPrintable(reason));
         const QList<QStringList> records = ReadCsv(ReadAll(path));
         QCOMPARE(records.value(0), CResultsFile::Columns());
         QCOMPARE(AnswerNumbers(records), QList<int>({2, 3, 4}));

@@ -1,7 +1,9 @@
+#include "drill/Scoring.h"
 #include "results/CsvReader.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsReader.h"
 #include "results/ResultsSchema.h"
+#include "trials/TableCatalogue.h"
 
 #include <QtTest>
 
@@ -12,8 +14,8 @@ const QByteArray kHeader = CsvLine(ResultsColumnNames());
 // A row the writer makes: water angle (83) answered with 120°, 1.5 s.
 QByteArray WrittenRow(const QString& student, int answer) {
     const QDateTime time(QDate(2026, 3, 2), QTime(9, 15), QTimeZone(3600));
-    return CsvLine(ResultsRowCells(
-        MakeResultsRow(IsoTimeWithOffset(time), student, answer, time, 83, 2, 1.5)));
+    return CsvLine(ResultsRowCells(MakeResultsRow(IsoTimeWithOffset(time), student, answer, time,
+                                                  ScoreAnswer(BuiltInTrials(), 83, 2, 1.5))));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // file the rows went to is a whole row, and each session's answers run 1, 2, ... n without a gap
 // or a repeat, n being the answers given less those the writer said it could not write.
 
-#include "results/CsvReader.h"
 #include "FakeDisk.h"
+#include "drill/Scoring.h"
+#include "results/CsvReader.h"
+#include "trials/TableCatalogue.h"
 
 #include "results/ResultsCsv.h"
 #include "results/ResultsFile.h"
@@ -55,7 +57,7 @@ struct SScenario {
         if (!writer)
             return;
         QString reason;
-        writer->Record(given[name] % 85, 0, 1.0, reason);
+        writer->Record(ScoreAnswer(BuiltInTrials(), given[name] % 85, 0, 1.0), reason);
         ++given[name];
     }
 

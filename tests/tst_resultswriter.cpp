@@ -3,7 +3,9 @@
 // the end waits a bounded time for the last rows.
 
 #include "FakeDisk.h"
+#include "drill/Scoring.h"
 #include "results/CsvReader.h"
+#include "trials/TableCatalogue.h"
 
 #include "results/ResultsWriter.h"
 
@@ -105,7 +107,7 @@ private slots:
         const auto writer = OpenWriter(path);
         writer->m_nLockWaitMs = 3600 * 1000;
         for (int i = 0; i < 3; ++i)
-            writer->Record(83, 1, 1.0);
+            writer->Record(ScoreAnswer(BuiltInTrials(), 83, 1, 1.0));
         QCOMPARE(writer->UnwrittenRows(), 3);
         QCOMPARE(QFileInfo(path).size(), 0);
 
@@ -126,12 +128,12 @@ private slots:
         QVERIFY(writer.Open(reason));
 
         disk.lockedByAnother = true;
-        writer.Record(83, 1, 1.0);
+        writer.Record(ScoreAnswer(BuiltInTrials(), 83, 1, 1.0));
         QTRY_COMPARE(told, QStringList{kLocked});
-        writer.Record(83, 2, 1.0);
+        writer.Record(ScoreAnswer(BuiltInTrials(), 83, 2, 1.0));
         QTRY_COMPARE(disk.lockRequests.load(), 2);
         disk.lockedByAnother = false;
-        writer.Record(83, 3, 1.0);
+        writer.Record(ScoreAnswer(BuiltInTrials(), 83, 3, 1.0));
         QTRY_COMPARE(told, QStringList({kLocked, QString()}));
         QCOMPARE(writer.Finish(reason), 0);
         QCOMPARE(told, QStringList({kLocked, QString()}));
@@ -147,7 +149,7 @@ private slots:
         const auto writer = OpenWriter(path);
         constexpr int kAnswers = 300;
         for (int i = 0; i < kAnswers; ++i)
-            writer->Record(i % 85, i % 4, i / 100.0);
+            writer->Record(ScoreAnswer(BuiltInTrials(), i % 85, i % 4, i / 100.0));
         QString reason;
         QCOMPARE(writer->Finish(reason), 0);
         QCOMPARE(AnswerNumbers(path), OneTo(kAnswers));
@@ -172,8 +174,8 @@ private slots:
         const auto writer = OpenWriter(path);
         writer->m_nLockWaitMs = 20;
         writer->m_nExitWaitMs = 1000;
-        writer->Record(83, 1, 1.0);
-        writer->Record(83, 2, 1.0);
+        writer->Record(ScoreAnswer(BuiltInTrials(), 83, 1, 1.0));
+        writer->Record(ScoreAnswer(BuiltInTrials(), 83, 2, 1.0));
         QTRY_COMPARE(writer->UnwrittenRows(), 2);
         if (!lockHeldAtTheEnd)
             lock.Release();
@@ -196,7 +198,7 @@ private slots:
         writer.m_nExitWaitMs = 100;
         QString reason;
         QVERIFY(writer.Open(reason));
-        writer.Record(83, 1, 1.0);
+        writer.Record(ScoreAnswer(BuiltInTrials(), 83, 1, 1.0));
         QCOMPARE(writer.Finish(reason), 1);
         QCOMPARE(reason, QStringLiteral("the file did not answer in time"));
         // The thread left behind may end now; the row it then writes is whole.

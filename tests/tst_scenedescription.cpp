@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, description);
         const int index = TrialIndex(qPrintable(trial));
         CMolecule scene;
-        BuildTrialScene(index, scene, nullptr);
+        BuildTrialScene(index, scene);
         QCOMPARE(SceneAccessibleName(BuiltInTrials(), index), name);
         QCOMPARE(SceneAccessibleDescription(scene), description);
     }

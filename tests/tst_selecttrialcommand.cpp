@@ -56,7 +56,7 @@ private slots:
 
         f.Click(3);
         QCOMPARE(f.Doc().m_responses.back().m_strTrialName, QStringLiteral("Ethane Atom"));
-        QCOMPARE(f.Doc().m_responses.back().m_bCorrect, 1);
+        QVERIFY(f.Doc().m_responses.back().m_bCorrect);
     }
 
     void cancelLeavesTheTrialAndTheAnimationOff() {

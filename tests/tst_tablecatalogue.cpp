@@ -1,7 +1,6 @@
 // The built-in table seen through the catalogue that the drill asks: every trial as the table
 // gives it, and built into the same scene.
 
-#include "RecordingPane.h"
 #include "SceneFingerprint.h"
 
 #include "trials/QuestionKinds.h"
@@ -38,31 +37,23 @@ private slots:
         QVERIFY2(word.match(catalogue.TrialName(trial)).hasMatch(), qPrintable(word.pattern()));
     }
 
-    // The catalogue's scene is the table's, over whatever the scene held before, and the pane
-    // is asked the trial's question once the names and the answer are stored.
+    // The catalogue's scene is the table's, over whatever the scene held before.
     void sceneAsTheTableBuildsIt_data() { trialAsTheTableGivesIt_data(); }
     void sceneAsTheTableBuildsIt() {
         QFETCH(int, trial);
         CMolecule expected;
         ResetSceneDefaults(expected);
-        BuildTrialScene(trial, expected, nullptr);
+        BuildTrialScene(trial, expected);
 
         CMolecule scene;
         ResetSceneDefaults(scene);
-        BuildTrialScene((trial + 1) % kTrialCount, scene, nullptr);
-        CRecordingPane pane(scene);
-        BuiltInTrials().BuildScene(trial, scene, &pane);
+        BuildTrialScene((trial + 1) % kTrialCount, scene);
+        BuiltInTrials().BuildScene(trial, scene);
 
         QCOMPARE(SceneFingerprint(scene), SceneFingerprint(expected));
         QCOMPARE(scene.m_strName, expected.m_strName);
         QCOMPARE(scene.m_strTrialName, expected.m_strTrialName);
         QCOMPARE(scene.m_nCorrectAnswer, expected.m_nCorrectAnswer);
-        QCOMPARE(pane.m_calls.size(), std::size_t{1});
-        const CRecordingPane::SCall& call = pane.m_calls.front();
-        QCOMPARE(call.kind, Trial(trial).kind);
-        QCOMPARE(call.name, expected.m_strName);
-        QCOMPARE(call.trialName, expected.m_strTrialName);
-        QCOMPARE(call.answer, expected.m_nCorrectAnswer);
     }
 
     void unknownNameIsNotFound() {

@@ -1,7 +1,6 @@
 #include "scene/Element.h"
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
-#include "trials/QuestionPane.h"
 #include "trials/SceneBuilder.h"
 #include "trials/TrialTable.h"
 
@@ -183,7 +182,7 @@ using ModelStep = void (*)(CSceneBuilder&);
 void Build(int trial, CMolecule& scene, double carbonRadius = 2.0) {
     ResetSceneDefaults(scene);
     scene.m_dRadiusC = carbonRadius;
-    BuildTrialScene(trial, scene, nullptr);
+    BuildTrialScene(trial, scene);
 }
 
 CPos At(const SXyz& p) {
@@ -307,31 +306,6 @@ private:
 };
 
 // Remembers each question the builder asks, with what the scene held at that moment.
-class CRecordingPane : public IQuestionPane {
-public:
-    struct SCall {
-        int kind;
-        QString name;
-        QString trialName;
-        int answer;
-    };
-
-    explicit CRecordingPane(const CMolecule& scene) : m_scene(scene) {}
-
-    void ShowAngleQuestion() override { Record(kAngleQuestion); }
-    void ShowBondedAtomsQuestion() override { Record(kBondedAtomsQuestion); }
-    void ShowHybridizationQuestion() override { Record(kHybridizationQuestion); }
-
-    std::vector<SCall> m_calls;
-
-private:
-    void Record(int kind) {
-        m_calls.push_back(
-            {kind, m_scene.m_strName, m_scene.m_strTrialName, m_scene.m_nCorrectAnswer});
-    }
-    const CMolecule& m_scene;
-};
-
 enum class ETarget { kAtom, kLabel };
 
 } // namespace
@@ -619,10 +593,9 @@ private slots:
         QCOMPARE(scene.m_listHighlightAtoms.front()->m_dRadius, radius);
     }
 
-    // The builder asks its one question after it has stored the names and the answer, so the
-    // pane shows the new molecule's name with it.
-    void paneAskedOnceWithTheNewNames_data() { AddTrialRows(); }
-    void paneAskedOnceWithTheNewNames() {
+    // The builder replaces the names and the answer the scene held with the trial's.
+    void sceneHoldsTheNewNames_data() { AddTrialRows(); }
+    void sceneHoldsTheNewNames() {
         QFETCH(int, trial);
         const SExpectedTrial& expected = kExpected[trial];
         CMolecule scene;
@@ -630,14 +603,10 @@ private slots:
         scene.m_strName = QStringLiteral("previous molecule");
         scene.m_strTrialName = QStringLiteral("previous trial");
         scene.m_nCorrectAnswer = -1;
-        CRecordingPane pane(scene);
-        BuildTrialScene(trial, scene, &pane);
-        QCOMPARE(pane.m_calls.size(), std::size_t{1});
-        const CRecordingPane::SCall& call = pane.m_calls.front();
-        QCOMPARE(call.kind, expected.kind);
-        QCOMPARE(call.name, QString::fromUtf8(expected.molecule));
-        QCOMPARE(call.trialName, QString::fromUtf8(expected.name));
-        QCOMPARE(call.answer, expected.answer);
+        BuildTrialScene(trial, scene);
+        QCOMPARE(scene.m_strName, QString::fromUtf8(expected.molecule));
+        QCOMPARE(scene.m_strTrialName, QString::fromUtf8(expected.name));
+        QCOMPARE(scene.m_nCorrectAnswer, expected.answer);
     }
 
     // A builder replaces whatever the scene held: building over another trial gives the same

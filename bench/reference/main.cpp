@@ -80,7 +80,7 @@ bool OpenWindow(SWindow& w, int x) {
 
 void BuildTrial(CMolecule& molecule, int index) {
     ResetSceneDefaults(molecule);
-    BuildTrialScene(index, molecule, nullptr);
+    BuildTrialScene(index, molecule);
     molecule.Center();
     molecule.Normalize();
 }

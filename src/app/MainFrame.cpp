@@ -114,7 +114,6 @@ void CMainFrame::OnCreateClient() {
             Qt::QueuedConnection);
     }
     m_pControlView = new CControlView(m_session, m_wndSplitter);
-    m_pMoleculeView->m_pQuestionPane = m_pControlView;
     m_wndSplitter->addWidget(left);
     m_wndSplitter->addWidget(m_pControlView);
     m_wndSplitter->setStretchFactor(0, 1);

@@ -35,13 +35,9 @@ CQuellixApp::CQuellixApp(const SCommandLine& commandLine, SDeckTrials deck)
     QCoreApplication::setApplicationName(QStringLiteral("Quellix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brackwater.Quellix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quellix.svg")));
-    if (!commandLine.m_strResults.isEmpty()) {
-        auto file = std::make_unique<CResultsFile>(
-            commandLine.m_strResults, commandLine.m_strStudent, QDateTime::currentDateTime());
-        if (m_deck.trials)
-            file->m_pTrials = m_deck.trials.get();
-        m_pResults = std::make_unique<CResultsWriter>(std::move(file));
-    }
+    if (!commandLine.m_strResults.isEmpty())
+        m_pResults = std::make_unique<CResultsWriter>(std::make_unique<CResultsFile>(
+            commandLine.m_strResults, commandLine.m_strStudent, QDateTime::currentDateTime()));
 }
 
 CQuellixApp::~CQuellixApp() = default;
@@ -60,9 +56,7 @@ bool CQuellixApp::InitInstance() {
     if (m_pResults) {
         m_pResults->m_fnTrouble = [this](const QString& reason) { OnResultsTrouble(reason); };
         QObject::connect(&m_pMainWnd->Session(), &CDrillSession::answerRecorded, m_pMainWnd.get(),
-                         [this](int trial, int chosen, double seconds) {
-                             m_pResults->Record(trial, chosen, seconds);
-                         });
+                         [this](const SResponse& response) { m_pResults->Record(response); });
     }
 
     if (!RunInstructionSequence(m_pMainWnd.get(), DataDirectory()) || m_bEndedBySignal)

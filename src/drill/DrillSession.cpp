@@ -1,6 +1,7 @@
 #include "DrillSession.h"
 
-#include "trials/QuestionKinds.h"
+#include "Scoring.h"
+
 #include "trials/TableCatalogue.h"
 
 #include <numeric>
@@ -41,18 +42,11 @@ void CDrillSession::Answer(int button) {
     const qint64 answeredAt = m_fnClockMs();
     m_ePhase = EPhase::kMarking;
 
-    const int correct = m_pTrials->CorrectAnswer(m_nTrial);
-    const SQuestionKind& kind = QuestionKind(m_pTrials->Kind(m_nTrial));
-    SResponse response;
-    response.m_strTrialName = m_pTrials->TrialName(m_nTrial);
-    response.m_strCorrectAnswer = kind.answers.at(static_cast<std::size_t>(correct));
-    response.m_strChosenAnswer = kind.answers.at(static_cast<std::size_t>(button));
-    response.m_bCorrect = button == correct ? 1 : 0;
-    response.m_dResponseTime = static_cast<double>(answeredAt - m_clockQuestion) / 1000.0;
-    m_doc.m_responses.push_back(response);
-    emit answerRecorded(m_nTrial, button, response.m_dResponseTime);
+    const SResponse& response = m_doc.m_responses.emplace_back(ScoreAnswer(
+        *m_pTrials, m_nTrial, button, static_cast<double>(answeredAt - m_clockQuestion) / 1000.0));
+    emit answerRecorded(response);
 
-    emit marksShown(correct, button);
+    emit marksShown(m_pTrials->CorrectAnswer(m_nTrial), button);
     m_pauseTimer.start(m_nPauseMs);
 }
 

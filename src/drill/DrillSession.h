@@ -72,8 +72,8 @@ signals:
     // A trial is asked: build it, pose it at these angles, and let it spin. The response time
     // runs from here, so it includes building and drawing the molecule.
     void trialAsked(int trial, SStartAngles start);
-    // An answer was just added to the record; the marks are not shown yet.
-    void answerRecorded(int trial, int chosen, double responseSeconds);
+    // An answer was just scored and added to the record; the marks are not shown yet.
+    void answerRecorded(const SResponse& response);
     // The correct button and the chosen one are marked until marksCleared.
     void marksShown(int correct, int chosen);
     void marksCleared();

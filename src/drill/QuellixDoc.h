@@ -9,8 +9,10 @@ struct SResponse {
     QString m_strTrialName;
     QString m_strCorrectAnswer;
     QString m_strChosenAnswer;
-    int m_bCorrect = 0;
+    bool m_bCorrect = false;
     double m_dResponseTime = 0.0; // seconds
+    int m_nTrial = -1;            // the trial's index in the drill's catalogue
+    QString m_strQuestion;        // the question kind's name, e.g. "angle"
 };
 
 // The drill record: what the student has answered since the program started. Memory only.

@@ -96,8 +96,10 @@ CControlView::CControlView(CDrillSession& session, QWidget* parent)
 
     connect(&m_session, &CDrillSession::marksShown, this, &CControlView::ShowMarks);
     connect(&m_session, &CDrillSession::marksCleared, this, &CControlView::ClearMarks);
-    connect(&m_session, &CDrillSession::trialAsked, this,
-            [this] { EnableButtons(m_session.Phase() == CDrillSession::EPhase::kAsking); });
+    connect(&m_session, &CDrillSession::trialAsked, this, [this](int trial) {
+        ShowTrial(trial);
+        EnableButtons(m_session.Phase() == CDrillSession::EPhase::kAsking);
+    });
 }
 
 int CControlView::FormWidth() const {
@@ -113,26 +115,9 @@ int CControlView::ColumnWidth(int paneHeight) const {
     return FormWidth() + scrollBar;
 }
 
-void CControlView::ShowAngleQuestion() {
-    SetQuestion(kAngleQuestion);
-}
-
-void CControlView::ShowBondedAtomsQuestion() {
-    SetQuestion(kBondedAtomsQuestion);
-}
-
-void CControlView::ShowHybridizationQuestion() {
-    SetQuestion(kHybridizationQuestion);
-}
-
-void CControlView::ShowMoleculeName() {
-    const int trial = m_session.CurrentTrial();
-    if (trial >= 0)
-        m_staticMolecule->setText(Translate("Molecules", m_session.Trials().MoleculeName(trial)));
-}
-
-void CControlView::SetQuestion(int kind) {
-    ShowMoleculeName();
+void CControlView::ShowTrial(int trial) {
+    m_staticMolecule->setText(Translate("Molecules", m_session.Trials().MoleculeName(trial)));
+    const int kind = m_session.Trials().Kind(trial);
     if (m_nQuestionKind != kind) {
         m_nQuestionKind = kind;
         const SQuestionKind& question = QuestionKind(kind);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "trials/QuestionPane.h"
-
 #include <QFont>
 #include <QScrollArea>
 
@@ -15,16 +13,11 @@ class QLabel;
 // drill session. It forwards the clicks to the session and shows its marks; the buttons are
 // enabled while a trial waits for its answer. Like a form view, it scrolls the form vertically
 // when the pane is shorter than the form.
-class CControlView : public QScrollArea, public IQuestionPane {
+class CControlView : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit CControlView(CDrillSession& session, QWidget* parent = nullptr);
-
-    void ShowAngleQuestion() override;
-    void ShowBondedAtomsQuestion() override;
-    void ShowHybridizationQuestion() override;
-    void ShowMoleculeName();
 
     // Size of the question form in pixels.
     int FormWidth() const;
@@ -51,7 +44,8 @@ public slots:
     void OnAnswer(int buttonIndex);
 
 private:
-    void SetQuestion(int kind);
+    // The asked trial's molecule and question, with its kind's answers on the buttons.
+    void ShowTrial(int trial);
     void ShowMarks(int correct, int chosen);
     void ClearMarks();
     // -1 for none.

@@ -131,14 +131,14 @@ QString CResultsFile::CheckStart() {
     return reason;
 }
 
-void CResultsFile::Add(int trial, int chosen, double responseSeconds, const QDateTime& time) {
-    const SResultsRow row = MakeResultsRow(m_strSession, m_strStudent, ++m_nAnswers, time, trial,
-                                           chosen, responseSeconds, *m_pTrials);
+void CResultsFile::Add(const SResponse& response, const QDateTime& time) {
+    const SResultsRow row =
+        MakeResultsRow(m_strSession, m_strStudent, ++m_nAnswers, time, response);
     m_pending.push_back(CsvLine(ResultsRowCells(row)));
 }
 
-bool CResultsFile::Record(int trial, int chosen, double responseSeconds, QString& reason) {
-    Add(trial, chosen, responseSeconds, m_fnNow());
+bool CResultsFile::Record(const SResponse& response, QString& reason) {
+    Add(response, m_fnNow());
     return Flush(reason);
 }
 

@@ -34,11 +34,10 @@ public:
     // Opens the file at start and checks that it is new, or a results file whose last row is not
     // cut off inside quotes; false with the reason. Writes nothing and waits for no lock.
     bool Open(QString& reason);
-    // Keeps the row of the answer given at time to trial (an index of m_pTrials) with the button
-    // chosen (0 to 3); the next Flush writes it.
-    void Add(int trial, int chosen, double responseSeconds, const QDateTime& time);
-    // Add for an answer given now, then Flush.
-    bool Record(int trial, int chosen, double responseSeconds, QString& reason);
+    // Keeps the row of the response given at time; the next Flush writes it.
+    void Add(const SResponse& response, const QDateTime& time);
+    // Add for a response given now, then Flush.
+    bool Record(const SResponse& response, QString& reason);
     // Writes the rows kept so far; false with the reason while some remain.
     bool Flush(QString& reason);
     int UnwrittenRows() const { return static_cast<int>(m_pending.size()); }
@@ -47,8 +46,6 @@ public:
     std::function<QDateTime()> m_fnNow = &QDateTime::currentDateTime;
     // How long another program's lock on the file is waited for before the rows are kept.
     int m_nLockWaitMs = 3000;
-    // The trials the answers are to: the drill's own, or a deck's, which outlives the file.
-    const ITrialCatalogue* m_pTrials = &BuiltInTrials();
 
 private:
     // Checks what the file holds; empty, or why it is not for results.

@@ -83,22 +83,19 @@ QStringList ResultsColumnNames() {
 }
 
 SResultsRow MakeResultsRow(const QString& session, const QString& student, int answer,
-                           const QDateTime& time, int trial, int chosen, double responseSeconds,
-                           const ITrialCatalogue& trials) {
-    const int correct = trials.CorrectAnswer(trial);
-    const SQuestionKind& kind = QuestionKind(trials.Kind(trial));
+                           const QDateTime& time, const SResponse& response) {
     SResultsRow row;
     row.session = session;
     row.student = student;
     row.answer = answer;
     row.time = IsoTimeWithOffset(time);
-    row.trial = trial;
-    row.trialName = trials.TrialName(trial);
-    row.question = kind.name;
-    row.correctAnswer = kind.answers.at(static_cast<std::size_t>(correct));
-    row.chosenAnswer = kind.answers.at(static_cast<std::size_t>(chosen));
-    row.correct = chosen == correct;
-    row.responseSeconds = responseSeconds;
+    row.trial = response.m_nTrial;
+    row.trialName = response.m_strTrialName;
+    row.question = response.m_strQuestion;
+    row.correctAnswer = response.m_strCorrectAnswer;
+    row.chosenAnswer = response.m_strChosenAnswer;
+    row.correct = response.m_bCorrect;
+    row.responseSeconds = response.m_dResponseTime;
     return row;
 }
 

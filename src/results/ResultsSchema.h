@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trials/TableCatalogue.h"
+#include "drill/QuellixDoc.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,12 +40,11 @@ constexpr double kLongestResponseSeconds = 24 * 60 * 60;
 const std::array<SResultsColumn, kResultsColumnCount>& ResultsColumns();
 QStringList ResultsColumnNames();
 
-// The row of an answer with the button chosen (0 to 3) to trial index of trials. The trial and
-// its answers are the catalogue's own English texts, never what a screen showed, so that rows
-// compare across versions and languages.
+// The row of a response, the answer-th of the session. The trial and its answers are the
+// catalogue's own English texts, never what a screen showed, so that rows compare across
+// versions and languages.
 SResultsRow MakeResultsRow(const QString& session, const QString& student, int answer,
-                           const QDateTime& time, int trial, int chosen, double responseSeconds,
-                           const ITrialCatalogue& trials = BuiltInTrials());
+                           const QDateTime& time, const SResponse& response);
 
 // The row's cells in column order, as texts (not yet made safe for CSV).
 QStringList ResultsRowCells(const SResultsRow& row);

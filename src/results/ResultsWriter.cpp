@@ -16,9 +16,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kLastWriteMs(250);
 
 struct SAnswer {
-    int trial;
-    int chosen;
-    double responseSeconds;
+    SResponse response;
     QDateTime time;
 };
 
@@ -64,10 +62,10 @@ bool CResultsWriter::Open(QString& reason) {
     return true;
 }
 
-void CResultsWriter::Record(int trial, int chosen, double responseSeconds) {
+void CResultsWriter::Record(const SResponse& response) {
     const QDateTime now = m_pShared->file->m_fnNow();
     const std::lock_guard lock(m_pShared->mutex);
-    m_pShared->answers.push_back({trial, chosen, responseSeconds, now});
+    m_pShared->answers.push_back({response, now});
     ++m_pShared->given;
     m_pShared->lockWaitMs = m_nLockWaitMs;
     m_pShared->wake.notify_one();
@@ -124,7 +122,7 @@ void CResultsWriter::Run(const std::shared_ptr<SShared>& shared) {
         lock.unlock();
 
         for (const SAnswer& answer : answers)
-            s.file->Add(answer.trial, answer.chosen, answer.responseSeconds, answer.time);
+            s.file->Add(answer.response, answer.time);
         s.file->m_nLockWaitMs = lockWaitMs;
         QString reason;
         s.file->Flush(reason);

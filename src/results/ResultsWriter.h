@@ -27,8 +27,8 @@ public:
     // The checks at the start, on the calling thread; false with the reason. Then the writer's
     // thread starts.
     bool Open(QString& reason);
-    // An answer was recorded; returns at once.
-    void Record(int trial, int chosen, double responseSeconds);
+    // A response was recorded; returns at once.
+    void Record(const SResponse& response);
     // The program ends: the rows still kept are written, waited for at most m_nExitWaitMs.
     // Returns how many are not in the file, with the reason.
     int Finish(QString& reason);

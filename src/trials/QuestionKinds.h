@@ -1,7 +1,5 @@
 #pragma once
 
-#include "QuestionPane.h"
-
 #include <QString>
 
 #include <array>
@@ -13,8 +11,7 @@ struct SQuestionKind {
     QString name;                   // in results files and on the command line, e.g. "angle"
     QString trialWord;              // ends a trial's name, e.g. "Angle" in "Water Angle"
     QString question;               // in English; the pane shows its translation
-    std::array<QString, 4> answers; // labels of the buttons 4141 to 4144
-    void (IQuestionPane::*ask)();   // the pane's setter for this kind
+    std::array<QString, 4> answers; // the four buttons' labels, top to bottom
 };
 
 constexpr int kQuestionKindCount = 3;

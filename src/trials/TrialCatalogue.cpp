@@ -11,11 +11,9 @@ int ITrialCatalogue::Find(const QString& trialName) const {
     return -1;
 }
 
-void ITrialCatalogue::BuildScene(int index, CMolecule& scene, IQuestionPane* pane) const {
+void ITrialCatalogue::BuildScene(int index, CMolecule& scene) const {
     BuildModel(index, scene);
     scene.m_strName = MoleculeName(index);
     scene.m_strTrialName = TrialName(index);
     scene.m_nCorrectAnswer = CorrectAnswer(index);
-    if (pane)
-        (pane->*QuestionKind(Kind(index)).ask)();
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 class CMolecule;
-class IQuestionPane;
 
 // The trials a drill can ask, by index from 0 to Count() - 1: the built-in table's, or a
 // teacher's deck's. What the drill, the view and the results file know of a trial.
@@ -33,7 +32,6 @@ public:
     // The index of the trial stored under this name, or -1.
     int Find(const QString& trialName) const;
 
-    // Builds trial index into scene and stores its names and answer there; then asks the
-    // pane (if any) the trial's question, so that the pane finds them stored.
-    void BuildScene(int index, CMolecule& scene, IQuestionPane* pane) const;
+    // Builds trial index into scene and stores its names and answer there.
+    void BuildScene(int index, CMolecule& scene) const;
 };

@@ -224,12 +224,10 @@ void BuildTrialModel(int index, CMolecule& scene) {
     builder.AddHighlightSphere();
 }
 
-void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane) {
+void BuildTrialScene(int index, CMolecule& scene) {
     const STrial& trial = Trial(index);
+    BuildTrialModel(index, scene);
     scene.m_strName = QString::fromUtf16(trial.model->name);
     scene.m_strTrialName = QString::fromUtf16(trial.trialName);
     scene.m_nCorrectAnswer = trial.correctAnswer;
-    if (pane)
-        (pane->*QuestionKind(trial.kind).ask)();
-    BuildTrialModel(index, scene);
 }

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class IQuestionPane;
-
 // Fills the scene with one molecule model in builder units.
 using TrialBuilder = void (*)(CSceneBuilder&);
 
@@ -41,5 +39,5 @@ int FindTrial(const QString& trialName);
 void BuildTrialModel(int index, CMolecule& scene);
 
 // Empties the scene and builds trial index into it, in builder units, with the scene's current
-// radii. The names and the answer are stored before the pane (if any) is asked the question.
-void BuildTrialScene(int index, CMolecule& scene, IQuestionPane* pane);
+// radii, and stores the trial's names and answer there.
+void BuildTrialScene(int index, CMolecule& scene);

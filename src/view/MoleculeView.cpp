@@ -165,7 +165,7 @@ void CMoleculeView::BuildTrial(int index) {
     m_fZoom = m_fHomeZoom;
     ResetSceneDefaults(m_molecule);
     m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
-    m_pTrials->BuildScene(index, m_molecule, m_pQuestionPane);
+    m_pTrials->BuildScene(index, m_molecule);
     m_molecule.Center();
     m_molecule.Normalize();
     setAccessibleName(SceneAccessibleName(*m_pTrials, index));

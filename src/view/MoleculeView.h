@@ -19,7 +19,6 @@ class CMeshCache;
 class CSceneRenderer;
 class CWidgetViewHost;
 class CWindowViewHost;
-class IQuestionPane;
 class IViewHost;
 class QOpenGLContext;
 
@@ -119,8 +118,6 @@ public:
     int m_nTrial = 0; // the trial on screen
     // What a screen reader hears of the last answer; empty until one is marked.
     const QString& Verdict() const { return m_strVerdict; }
-    // The pane the trial builders ask their question in; may stay null.
-    IQuestionPane* m_pQuestionPane = nullptr;
     // The trials BuildTrial builds: the drill's, which outlive the view.
     const ITrialCatalogue* m_pTrials = &BuiltInTrials();
 

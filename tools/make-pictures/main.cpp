@@ -6,14 +6,14 @@
 // as Instructions1@2x.png and so on.
 // Needs an X server; tools/make-pictures.sh runs it under Xvfb.
 
-#include "results/BlockStatistics.h"
-#include "common/Language.h"
 #include "app/MainFrame.h"
-#include "widgets/DialogUnits.h"
+#include "common/Language.h"
 #include "dialogs/FeedbackDlg.h"
 #include "res/Resources.h"
+#include "results/BlockStatistics.h"
 #include "view/MoleculeView.h"
 #include "view/TrialRenderer.h"
+#include "widgets/DialogUnits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,10 +78,11 @@ QImage FeedbackWindow(const QSize& size) {
     const std::array<int, 4> correct{5, 7, 8, 10};
     const std::array<double, 4> seconds{9.5, 7.0, 5.5, 4.0};
     for (int block = 0; block < 4; ++block) {
-        for (int i = 0; i < doc.m_nBlockLength; ++i)
-            doc.m_responses.push_back({QStringLiteral("Water Angle"), QStringLiteral("109°"),
-                                       QStringLiteral("109°"), i < correct[block] ? 1 : 0,
-                                       seconds[block]});
+        for (int i = 0; i < doc.m_nBlockLength; ++i) {
+            SResponse& response = doc.m_responses.emplace_back();
+            response.m_bCorrect = i < correct[block];
+            response.m_dResponseTime = seconds[block];
+        }
     }
     doc.m_nTrialCount = int(doc.m_responses.size()) - 1;
     const SBlockStatistics stats = *ComputeBlockStatistics(doc);

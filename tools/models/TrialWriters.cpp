@@ -12,7 +12,7 @@
 
 void BuildStandardTrial(int index, CMolecule& scene) {
     ResetSceneDefaults(scene);
-    BuildTrialScene(index, scene, nullptr);
+    BuildTrialScene(index, scene);
 }
 
 QString TrialListText() {
