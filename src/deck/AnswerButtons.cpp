@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 QString ButtonLabel(int kind, const QString& key) {
     for (const QString& label : QuestionKind(kind).answers) {
@@ -15,8 +16,13 @@ QString ButtonLabel(int kind, const QString& key) {
 }
 
 bool IsButton(int kind, const QString& label) {
+    return ButtonIndex(kind, label) < static_cast<int>(QuestionKind(kind).answers.size());
+}
+
+int ButtonIndex(int kind, const QString& label) {
     const auto& answers = QuestionKind(kind).answers;
-    return std::find(answers.cbegin(), answers.cend(), label) != answers.cend();
+    return static_cast<int>(
+        std::distance(answers.cbegin(), std::find(answers.cbegin(), answers.cend(), label)));
 }
 
 QString ButtonList(int kind) {

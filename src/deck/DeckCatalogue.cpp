@@ -1,22 +1,15 @@
 #include "deck/DeckCatalogue.h"
 
+#include "deck/AnswerButtons.h"
 #include "deck/DeckScene.h"
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
 
 #include <QHash>
 
-#include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
-
-int ButtonIndex(int kind, const QString& label) {
-    const auto& answers = QuestionKind(kind).answers;
-    return static_cast<int>(
-        std::distance(answers.cbegin(), std::find(answers.cbegin(), answers.cend(), label)));
-}
 
 QString BaseName(const SDeckRow& row) {
     return row.name + QLatin1Char(' ') + QuestionKind(row.kind).trialWord;

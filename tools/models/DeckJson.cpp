@@ -4,23 +4,14 @@
 #include "SceneJson.h"
 #include "TextFormat.h"
 
+#include "deck/AnswerButtons.h"
 #include "deck/DeckCheck.h"
 #include "deck/DeckComplaints.h"
 #include "deck/DeckScene.h"
 #include "scene/Molecule.h"
 #include "trials/QuestionKinds.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
-
-// The index of the button labelled answer.
-int ButtonIndex(int kind, const QString& answer) {
-    const auto& answers = QuestionKind(kind).answers;
-    return static_cast<int>(
-        std::distance(answers.cbegin(), std::find(answers.cbegin(), answers.cend(), answer)));
-}
 
 // The row as the drill asks it, with scene; without the object's final line end.
 QString RowJson(const SRowCheck& check, const CMolecule& scene) {

@@ -1,6 +1,6 @@
 #include "TrialPictures.h"
 
-#include "report/ReportTrials.h"
+#include "trials/TrialTable.h"
 #include "view/SurfacelessRenderer.h"
 #include "view/TrialRenderer.h"
 
@@ -24,7 +24,7 @@ TrialPicture ReportTrialPictures(const ITrialCatalogue* deck) {
     return [deck](const QString& trialName) {
         if (const int trial = deck ? deck->Find(trialName) : -1; trial >= 0)
             return Render(trial, *deck);
-        const int trial = BuiltInTrialOf(trialName, deck);
+        const int trial = FindTrial(trialName);
         return trial < 0 ? QImage() : Render(trial, BuiltInTrials());
     };
 }
