@@ -242,7 +242,7 @@ private slots:
     void rimsAreWholeCircles() {
         const auto frame = FirstStart();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        CRoundButton* button = frame->ControlView().m_btnAnswer1;
+        CRoundButton* button = frame->ControlView().AnswerButton(0);
         button->m_nMark = 1;
         const qreal ratio = button->devicePixelRatioF();
         const QImage scaled = button->grab().toImage();

@@ -32,10 +32,6 @@ constexpr int kButtonHeight = 50;
 // reaches the buttons, so that a screen reader can read them one by one.
 constexpr Qt::FocusPolicy kButtonFocus = Qt::TabFocus;
 
-// How a round button shows its mark.
-constexpr int kUnmarked = 0;
-constexpr int kMarkedCorrect = 1;
-constexpr int kMarkedWrong = 2;
 // The scroll position nearest to value at which the form's rows top to bottom - 1 lie within a
 // viewport of that height; value itself when they do not fit in it.
 int ScrollShowing(int value, int viewport, int top, int bottom) {
@@ -83,16 +79,12 @@ CControlView::CControlView(CDrillSession& session, QWidget* parent)
         m_buttons[i] = button;
     }
     DescribeButtons(-1, -1);
-    m_btnAnswer1 = m_buttons[0];
-    m_btnAnswer2 = m_buttons[1];
-    m_btnAnswer3 = m_buttons[2];
-    m_btnAnswer4 = m_buttons[3];
 
     // The name and the buttons are bold; the question keeps the pane's font.
-    m_pBoldFont = CreateBoldFont(this);
-    m_staticMolecule->setFont(m_pBoldFont);
+    m_boldFont = CreateBoldFont(this);
+    m_staticMolecule->setFont(m_boldFont);
     for (CRoundButton* button : m_buttons)
-        button->setFont(m_pBoldFont);
+        button->setFont(m_boldFont);
 
     connect(&m_session, &CDrillSession::marksShown, this, &CControlView::ShowMarks);
     connect(&m_session, &CDrillSession::marksCleared, this, &CControlView::ClearMarks);

@@ -33,11 +33,7 @@ public:
 
     QLabel* m_staticMolecule = nullptr;
     QLabel* m_staticQuestion = nullptr;
-    CRoundButton* m_btnAnswer1 = nullptr;
-    CRoundButton* m_btnAnswer2 = nullptr;
-    CRoundButton* m_btnAnswer3 = nullptr;
-    CRoundButton* m_btnAnswer4 = nullptr;
-    QFont m_pBoldFont;
+    QFont m_boldFont;
     int m_nQuestionKind = -1;
 
 public slots:

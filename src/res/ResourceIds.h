@@ -1,17 +1,10 @@
 #pragma once
 
-// The program's numbered resources: dialog results, dialogs, controls, commands and strings.
+// The program's numbered resources: dialog results, controls and commands.
 
 // Dialog results, as returned by QDialog::exec() through done(code).
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
-
-// Dialog templates.
-constexpr int IDD_ABOUTBOX = 8192;
-constexpr int IDD_CONTROL_FORM = 8193;
-constexpr int IDD_FEEDBACK = 8194;
-constexpr int IDD_INSTRUCTIONS = 8195;
-constexpr int IDD_SELECT_TRIAL = 8196;
 
 // Controls.
 constexpr int IDC_INSTRUCTIONS_BACK = 4100;
@@ -19,10 +12,7 @@ constexpr int IDC_ACCURACY_BAR_FIRST = 4101;
 constexpr int IDC_TIME_BAR_FIRST = 4111;
 constexpr int IDC_ACCURACY_BLOCK_FIRST = 4121;
 constexpr int IDC_TIME_BLOCK_FIRST = 4131;
-constexpr int IDC_ANSWER1 = 4141;
-constexpr int IDC_ANSWER2 = 4142;
-constexpr int IDC_ANSWER3 = 4143;
-constexpr int IDC_ANSWER4 = 4144;
+constexpr int IDC_ANSWER1 = 4141; // the first of four, one after another
 constexpr int IDC_ACCURACY_TITLE = 4145;
 constexpr int IDC_TIME_TITLE = 4146;
 constexpr int IDC_ABOUT_LINK = 4147;
@@ -68,9 +58,3 @@ constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_HELP_FINDER = 57667;
-
-// Menu, accelerator table, toolbar, icon and document string.
-constexpr int IDR_MAINFRAME = 1024;
-
-// The status bar's idle text.
-constexpr int AFX_IDS_IDLEMESSAGE = 57345;

@@ -18,7 +18,7 @@ struct STrial {
     const char16_t* trialName; // stored with each response, e.g. "Water Angle"
     const char16_t* label;     // shown in the trial picker, e.g. "Water - Angle"
     int kind;                  // EQuestionKind
-    int correctAnswer;         // 0 to 3, button 4141 + index
+    int correctAnswer;         // 0 to 3: the right one of the kind's four buttons
     const SMoleculeModel* model;
     SHighlight highlight;
 };

@@ -30,11 +30,11 @@ QColor RingColour(double direction, const QColor& topLeft, const QColor& bottomR
 // Face colour by mark; an unknown mark leaves the face unpainted.
 std::optional<QColor> FaceColour(int mark, const QPalette& palette) {
     switch (mark) {
-    case 0:
+    case kUnmarked:
         return palette.color(QPalette::Active, QPalette::Button);
-    case 1:
+    case kMarkedCorrect:
         return QColor(0, 255, 0);
-    case 2:
+    case kMarkedWrong:
         return QColor(255, 0, 0);
     default:
         return std::nullopt;
@@ -79,11 +79,11 @@ QRegion CoveringRegion(const QRegion& device, qreal ratio) {
 // A mark's symbol in a box of side 1 around the origin, as strokes of a pen.
 QPainterPath MarkSymbol(int mark) {
     QPainterPath path;
-    if (mark == 1) {
+    if (mark == kMarkedCorrect) {
         path.moveTo(-0.45, 0.0);
         path.lineTo(-0.12, 0.35);
         path.lineTo(0.45, -0.35);
-    } else if (mark == 2) {
+    } else if (mark == kMarkedWrong) {
         path.moveTo(-0.35, -0.35);
         path.lineTo(0.35, 0.35);
         path.moveTo(0.35, -0.35);

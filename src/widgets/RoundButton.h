@@ -4,6 +4,9 @@
 
 class QPainter;
 
+// What a round button's face shows after an answer, as its m_nMark holds it.
+enum EMark : int { kUnmarked = 0, kMarkedCorrect = 1, kMarkedWrong = 2 };
+
 // An answer button drawn as a shaded circle whose face shows the answer's marking.
 class CRoundButton : public QPushButton {
     Q_OBJECT
@@ -11,7 +14,7 @@ class CRoundButton : public QPushButton {
 public:
     explicit CRoundButton(QWidget* parent = nullptr);
 
-    int m_nMark = 0; // 0 unmarked, 1 correct answer (green), 2 wrong choice (red)
+    int m_nMark = kUnmarked; // an EMark: the correct answer green, a wrong choice red
     // Whether a mark also shows its shape, a check mark or a cross below the label, for students
     // who cannot tell the green from the red. Off, the face is the colour alone.
     bool m_bMarkSymbols = false;

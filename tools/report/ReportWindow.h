@@ -41,7 +41,6 @@ public:
     QString ExportGrades(const QString& path) const;
 
     const SClassReport& Report() const { return m_report; }
-    bool IsReading() const { return m_reading.isRunning(); }
 
     // Shows a mistake of an export; a message box unless a test puts something else in.
     std::function<void(const QString&)> m_fnShowError;
