@@ -14,8 +14,11 @@ function(quellix_gzip file)
     set(quellix_gzipped_docs ${quellix_gzipped_docs} ${file}.gz PARENT_SCOPE)
 endfunction()
 
-foreach(page IN ITEMS quellix.1 quellix-models.1 quellix-report.1)
-    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${quellix_man_build_dir}/${page} @ONLY)
+# Each program's page is kept in its folder under apps/.
+foreach(program IN ITEMS quellix quellix-models quellix-report)
+    set(page ${program}.1)
+    configure_file(${PROJECT_SOURCE_DIR}/apps/${program}/${page}.in ${quellix_man_build_dir}/${page}
+        @ONLY)
     quellix_gzip(${quellix_man_build_dir}/${page})
     install(FILES ${quellix_man_build_dir}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

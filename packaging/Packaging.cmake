@@ -12,8 +12,10 @@ set(quellix_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(quellix_icons_dir ${PROJECT_SOURCE_DIR}/src/res/icons)
 set(quellix_icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-install(FILES ${quellix_packaging_dir}/${QUELLIX_APP_ID}.desktop
-    ${quellix_packaging_dir}/${QUELLIX_APP_ID}.Report.desktop
+# The menu entries are kept beside their programs.
+set(QUELLIX_DESKTOP_FILES ${PROJECT_SOURCE_DIR}/apps/quellix/${QUELLIX_APP_ID}.desktop
+    ${PROJECT_SOURCE_DIR}/apps/quellix-report/${QUELLIX_APP_ID}.Report.desktop)
+install(FILES ${QUELLIX_DESKTOP_FILES}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(${quellix_packaging_dir}/${QUELLIX_APP_ID}.metainfo.xml.in

@@ -86,9 +86,8 @@ struct SLanguage {
         for (const STsMessage& message : messages)
             texts << message.translation;
         texts << HelpPageText(HelpPage());
-        for (const char* desktop : {QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.desktop",
-                                    QUELLIX_PACKAGING_DIR "/org.brackwater.Quellix.Report.desktop"})
-            texts << DesktopTexts(ReadUtf8(QString::fromUtf8(desktop)), code);
+        for (const QString& desktop : QString::fromUtf8(QUELLIX_DESKTOP_FILES).split(u'|'))
+            texts << DesktopTexts(ReadUtf8(desktop), code);
         texts << MetainfoTexts(ReadUtf8(QStringLiteral(QUELLIX_PACKAGING_DIR
                                                        "/org.brackwater.Quellix.metainfo.xml.in")),
                                code);
@@ -145,10 +144,9 @@ private slots:
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         const QStringList options =
             QString::fromUtf8(QUELLIX_LUPDATE_OPTIONS).split(QLatin1Char('|'));
+        const QStringList sources = QString::fromUtf8(QUELLIX_TRANSLATED_SOURCES).split(u'|');
         lupdate.start(QStringLiteral(QUELLIX_LUPDATE),
-                      options + QStringList{QStringLiteral(QUELLIX_SOURCE_DIR),
-                                            QStringLiteral(QUELLIX_REPORT_SOURCE_DIR),
-                                            QStringLiteral("-ts"), extracted});
+                      options + sources + QStringList{QStringLiteral("-ts"), extracted});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
         QVERIFY(ReadTsFile(extracted, m_extracted));

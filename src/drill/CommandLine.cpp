@@ -3,9 +3,8 @@
 #include "TrialPool.h"
 #include "common/BuildInfo.h"
 #include "common/Language.h"
+#include "common/ProgramArguments.h"
 #include "trials/TableCatalogue.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,51 +155,6 @@ const SOption kOptions[] = {
      &TakeSeed, nullptr, nullptr},
 };
 
-// Qt's own options, as its GUI application, widgets and X11 platform take them out of the
-// arguments; a value follows in the next argument or after '=' (only after it for the QML
-// debugger).
-struct SQtOption {
-    const char* name;
-    bool hasValue;
-};
-
-const SQtOption kQtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"qwindowicon", true},
-    {"qwindowtitle", true},
-    {"geometry", true},
-    {"title", true},
-    {"icon", true},
-    {"session", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"display", true},
-    {"name", true},
-    {"visual", true},
-    {"qmljsdebugger", false},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"testability", false},
-    {"nograb", false},
-    {"dograb", false},
-    {"sync", false},
-};
-
-const SQtOption* FindQtOption(const QString& argument) {
-    // Qt takes -name and --name alike.
-    QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(2) : argument.mid(1);
-    name = name.section(u'=', 0, 0);
-    for (const SQtOption& option : kQtOptions) {
-        if (name == QLatin1String(option.name))
-            return &option;
-    }
-    return nullptr;
-}
-
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 const QString kLanguage = QStringLiteral("language");
@@ -224,49 +178,12 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Whether the value of option name came in bytes that its text does not give back.
-bool IsLossy(const QStringList& lossy, const QString& name, const QString& value) {
-    return lossy.contains(value) || lossy.contains(QStringLiteral("--%1=%2").arg(name, value));
-}
-
 } // namespace
 
-SArguments DecodeArguments(int argc, char* argv[]) {
-    SArguments arguments;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray bytes(argv[i]);
-        const QString text = QFile::decodeName(bytes);
-        arguments.m_texts << text;
-        if (QFile::encodeName(text) != bytes)
-            arguments.m_lossy << text;
-    }
-    return arguments;
-}
-
 QString LossyFileName(const QStringList& lossy, const QString& name, const QString& value) {
-    if (!IsLossy(lossy, name, value))
+    if (!IsLossyArgument(lossy, name, value))
         return {};
     return CCommandLine::tr(kLossyFileName).arg(name, value);
-}
-
-QStringList WithoutQtOptions(const QStringList& arguments) {
-    QStringList own;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QStringLiteral("--")) {
-            own << arguments.mid(i);
-            break;
-        }
-        const SQtOption* option =
-            i > 0 && argument.startsWith(u'-') ? FindQtOption(argument) : nullptr;
-        if (!option) {
-            own << argument;
-            continue;
-        }
-        if (option->hasValue && !argument.contains(u'='))
-            ++i;
-    }
-    return own;
 }
 
 CCommandLine::CCommandLine() {
@@ -304,7 +221,7 @@ SCommandLine CCommandLine::Parse(const QStringList& arguments, const QStringList
         if (m_parser.values(name).size() > 1)
             return Mistake(tr("--%1 is given more than once.").arg(name));
         const QString value = m_parser.value(name);
-        if (option.lossyMistake && IsLossy(lossy, name, value))
+        if (option.lossyMistake && IsLossyArgument(lossy, name, value))
             return Mistake(tr(option.lossyMistake).arg(name, value));
         if (const QString error = option.take(value, given); !error.isEmpty())
             return Mistake(error);

@@ -48,20 +48,6 @@ private:
     QCommandLineParser m_parser;
 };
 
-// The program's arguments as texts, decoded as file names are. Bytes that are not valid in the
-// system's encoding do not come back from the text: those arguments are also in m_lossy.
-struct SArguments {
-    QStringList m_texts;
-    QStringList m_lossy;
-};
-
-SArguments DecodeArguments(int argc, char* argv[]);
-
 // The mistake when the file name given with --name, as value or as --name=value, is one of the
 // lossy arguments; empty when its bytes come back from the text.
 QString LossyFileName(const QStringList& lossy, const QString& name, const QString& value);
-
-// The arguments without the options that Qt's GUI application takes for itself (-platform NAME,
-// -style=NAME, -reverse, ...), so that the program's own can be checked before a display is
-// opened.
-QStringList WithoutQtOptions(const QStringList& arguments);

@@ -2,8 +2,8 @@
 #include "ReportWindow.h"
 
 #include "common/Language.h"
+#include "common/ProgramArguments.h"
 #include "deck/DeckTrials.h"
-#include "drill/CommandLine.h"
 
 #include <QApplication>
 

@@ -1,5 +1,6 @@
-#include "QuellixApp.h"
+#include "app/QuellixApp.h"
 #include "common/Language.h"
+#include "common/ProgramArguments.h"
 #include "deck/DeckTrials.h"
 #include "drill/CommandLine.h"
 
