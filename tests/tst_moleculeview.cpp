@@ -40,7 +40,7 @@ double SpinDegrees(const CMoleculeView& view) {
     return qRadiansToDegrees(std::atan2(double(r[8]), double(r[0])));
 }
 
-SOrientation Turned(const Angles& angles, const Angles& start = {}) {
+SOrientation Turned(const Angles& angles, const SStartAngles& start = {}) {
     SOrientation orientation;
     orientation.angles = angles;
     orientation.start = start;
@@ -207,7 +207,7 @@ private slots:
 
         QCOMPARE(view.Zoom(), -10.0f);
         QCOMPARE(view.Orientation().angles, Angles{});
-        QCOMPARE(view.Orientation().start, Angles{});
+        QCOMPARE(view.Orientation().start, SStartAngles{});
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), Rxyz(1, 2, 3)));
         view.StartAnimation();
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(view.m_nTrial, FindTrial(QStringLiteral("Water Atom")));
         QCOMPARE(view.Molecule().m_strTrialName, QStringLiteral("Water Atom"));
         QVERIFY(view.IsAnimating());
-        QCOMPARE(view.Orientation().start, (Angles{10.0, 20.0, 30.0}));
+        QCOMPARE(view.Orientation().start, (SStartAngles{10.0, 20.0, 30.0}));
         // The new trial's step: a tick of its spin turns the view, never drawn, by 5° about y.
         view.OnIdle();
         QCOMPARE(view.Orientation().angles, (Angles{0.0, 5.0, 0.0}));
@@ -413,7 +413,7 @@ private slots:
         }
         QVERIFY(std::abs(farthest - 0.5) < 1e-9);
         // Left to the callers: the start angles, the step still pending and the animation.
-        QCOMPARE(view.Orientation().start, (Angles{0, 44, 0}));
+        QCOMPARE(view.Orientation().start, (SStartAngles{0, 44, 0}));
         Frame(view);
         QVERIFY(SameMatrix(RotationOf(view), Rxyz(0, 0, 2)));
         view.StartAnimation();

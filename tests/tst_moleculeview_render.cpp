@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, angleTrial);
         QFETCH(QString, atomTrial);
         QFETCH(double, angleX);
-        const SRenderOptions pose{false, angleX, 0.0, 0.0};
+        const SRenderOptions pose{false, {angleX, 0.0, 0.0}};
         const QImage angle = RenderTrial(FindTrial(angleTrial), kSize, pose);
         const QImage atom = RenderTrial(FindTrial(atomTrial), kSize, pose);
         QVERIFY(!angle.isNull() && !atom.isNull());

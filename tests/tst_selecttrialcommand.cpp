@@ -51,8 +51,8 @@ private slots:
         QVERIFY(f.View().IsAnimating());
         // A random start orientation, drawn x, y, z in that order.
         QCOMPARE(randomCalls, 3);
-        QCOMPARE(f.View().Orientation().start[0], 90.0);
-        QCOMPARE(f.View().Orientation().start[2], 270.0);
+        QCOMPARE(f.View().Orientation().start.x, 90.0);
+        QCOMPARE(f.View().Orientation().start.z, 270.0);
 
         f.Click(3);
         QCOMPARE(f.Doc().m_responses.back().m_strTrialName, QStringLiteral("Ethane Atom"));

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "StartAngles.h"
 #include "trials/TrialTable.h"
 
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <vector>
-
-// How a new trial starts: its angles about the molecule's own x, y and z axes, in degrees.
-struct SStartAngles {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
 
 // Yields 32-bit pseudo-random numbers, as std::mt19937 does.
 using RandomSource = std::function<std::uint32_t()>;

@@ -55,9 +55,8 @@ QSurfaceFormat CMoleculeView::ViewFormat() {
 namespace {
 
 // Rotations about x, then y, then z; an angle of exactly 0 issues no call.
-void RotateXYZ(double x, double y, double z) {
-    const double angles[3] = {x, y, z};
-    for (int axis = 0; axis < 3; ++axis) {
+void RotateXYZ(const std::array<double, 3>& angles) {
+    for (std::size_t axis = 0; axis < angles.size(); ++axis) {
         if (angles[axis] != 0.0)
             glRotated(angles[axis], axis == 0, axis == 1, axis == 2);
     }
@@ -88,7 +87,6 @@ CMoleculeView::CMoleculeView(QWidget* parent) : QWidget(parent), m_spinTimer(thi
         m_pHost = new CWindowViewHost(*this);
     else
         m_pHost = new CWidgetViewHost(*this);
-    ResetRotation();
     // The view is where a screen reader's focus rests during the drill: it tells the question,
     // the atoms and the verdict. Keys reach it wherever the focus is, so this changes none.
     setFocusPolicy(Qt::StrongFocus);
@@ -164,7 +162,7 @@ void CMoleculeView::BuildTrial(int index) {
     ResetRotation();
     m_fZoom = m_fHomeZoom;
     ResetSceneDefaults(m_molecule);
-    m_dAngleX = m_dAngleY = m_dAngleZ = 0.0;
+    m_orientation.angles = {};
     m_pTrials->BuildScene(index, m_molecule);
     m_molecule.Center();
     m_molecule.Normalize();
@@ -191,44 +189,29 @@ void CMoleculeView::Announce() {
 
 void CMoleculeView::SetStart(const SStartAngles& start) {
     StopAnimation();
-    m_dStepX = 0.0;
-    m_dStepY = kNewTrialStepY;
-    m_dStepZ = 0.0;
-    m_dStartAngleX = start.x;
-    m_dStartAngleY = start.y;
-    m_dStartAngleZ = start.z;
+    m_steps = {0.0, kNewTrialStepY, 0.0};
+    m_orientation.start = start;
     update();
 }
 
 void CMoleculeView::ResetRotation() {
-    m_fRotation = SOrientation().rotation;
+    m_orientation.rotation = SOrientation().rotation;
 }
 
 // ---- what the view shows ----
 
 SOrientation CMoleculeView::Orientation() const {
-    SOrientation orientation;
-    orientation.rotation = m_fRotation;
-    orientation.angles = {m_dAngleX, m_dAngleY, m_dAngleZ};
-    orientation.start = {m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ};
-    return orientation;
+    return m_orientation;
 }
 
 void CMoleculeView::SetOrientation(const SOrientation& orientation) {
-    m_fRotation = orientation.rotation;
-    m_dAngleX = orientation.angles[0];
-    m_dAngleY = orientation.angles[1];
-    m_dAngleZ = orientation.angles[2];
-    m_dStartAngleX = orientation.start[0];
-    m_dStartAngleY = orientation.start[1];
-    m_dStartAngleZ = orientation.start[2];
+    m_orientation = orientation;
     update();
 }
 
 // The next frame folds the step in once.
 void CMoleculeView::Step(EAxis axis, double degrees) {
-    const std::array<double*, 3> steps{&m_dStepX, &m_dStepY, &m_dStepZ};
-    *steps[static_cast<std::size_t>(axis)] = degrees;
+    m_steps.at(static_cast<std::size_t>(axis)) = degrees;
     update();
 }
 
@@ -305,9 +288,10 @@ void CMoleculeView::OnIdle() {
         return;
     const QWindow* window = this->window()->windowHandle();
     if (!isVisible() || !window || !window->isExposed()) {
-        m_dAngleX = WrapDegrees(m_dAngleX + m_dStepX);
-        m_dAngleY = WrapDegrees(m_dAngleY + m_dStepY);
-        m_dAngleZ = WrapDegrees(m_dAngleZ + m_dStepZ);
+        for (std::size_t axis = 0; axis < m_steps.size(); ++axis) {
+            double& angle = m_orientation.angles[axis];
+            angle = WrapDegrees(angle + m_steps[axis]);
+        }
     }
     update();
 }
@@ -359,9 +343,7 @@ void CMoleculeView::OnMouseMove(const QPoint& point) {
     const int dx = point.x() - m_nMouseX;
     m_nMouseX = point.x();
     m_nMouseY = point.y();
-    m_dStepX = dy * kDegreesPerPixel;
-    m_dStepY = dx * kDegreesPerPixel;
-    m_dStepZ = 0.0;
+    m_steps = {dy * kDegreesPerPixel, dx * kDegreesPerPixel, 0.0};
     update();
 }
 
@@ -510,10 +492,11 @@ void CMoleculeView::DrawScene() {
     glEnable(GL_LIGHT0);
 
     glTranslatef(0.0f, 0.0f, m_fZoom);
-    RotateXYZ(m_dAngleX, m_dAngleY, m_dAngleZ);
+    RotateXYZ(m_orientation.angles);
     FoldSteps();
-    glMultMatrixf(m_fRotation.data());
-    RotateXYZ(m_dStartAngleX, m_dStartAngleY, m_dStartAngleZ);
+    glMultMatrixf(m_orientation.rotation.data());
+    const SStartAngles& start = m_orientation.start;
+    RotateXYZ({start.x, start.y, start.z});
     m_pRenderer->DrawMolecule(m_molecule, m_materials, m_bMeshCache, kNearPlane);
 
     glDisable(GL_LIGHTING);
@@ -528,15 +511,12 @@ void CMoleculeView::DrawScene() {
 void CMoleculeView::FoldSteps() {
     glPushMatrix();
     glLoadIdentity();
-    if (m_bAnimate) {
-        m_dStepX = 0.0;
-        m_dStepZ = 0.0;
-        m_dStepY = m_dLastDrawSeconds * kSpinDegreesPerSecond;
-    }
-    RotateXYZ(m_dStepX, m_dStepY, m_dStepZ);
-    m_dStepX = m_dStepY = m_dStepZ = 0.0;
-    glMultMatrixf(m_fRotation.data());
-    glGetFloatv(GL_MODELVIEW_MATRIX, m_fRotation.data());
+    if (m_bAnimate)
+        m_steps = {0.0, m_dLastDrawSeconds * kSpinDegreesPerSecond, 0.0};
+    RotateXYZ(m_steps);
+    m_steps = {};
+    glMultMatrixf(m_orientation.rotation.data());
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_orientation.rotation.data());
     glPopMatrix();
 }
 

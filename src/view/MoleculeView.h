@@ -2,7 +2,7 @@
 
 #include "Orientation.h"
 #include "common/FrameClock.h"
-#include "drill/TrialDeck.h"
+#include "drill/StartAngles.h"
 #include "scene/Material.h"
 #include "scene/Molecule.h"
 #include "trials/TableCatalogue.h"
@@ -173,20 +173,13 @@ private:
     void ReportSetupFailure(EGlStatus status);
     void ReleaseRenderer();
 
-    std::array<float, 16> m_fRotation{}; // column-major, as OpenGL reads it
+    SOrientation m_orientation; // what each frame draws the molecule turned by
     CMolecule m_molecule;
     float m_fHomeZoom = -10.0f;
     float m_fZoom = -10.0f;
     std::array<float, 3> m_fLightPos{-0.5f, 0.70710677f, 0.5f};
-    double m_dAngleX = 0.0;
-    double m_dAngleY = 0.0;
-    double m_dAngleZ = 0.0;
-    double m_dStepX = 0.0;
-    double m_dStepY = 0.0;
-    double m_dStepZ = 0.0;
-    double m_dStartAngleX = 0.0;
-    double m_dStartAngleY = 0.0;
-    double m_dStartAngleZ = 0.0;
+    // Degrees about the viewer's x, y and z axes that the next frame folds into the rotation.
+    std::array<double, 3> m_steps{};
     int m_nMouseX = 0;
     int m_nMouseY = 0;
     bool m_bLabels = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drill/StartAngles.h"
+
 #include <array>
 
 // The viewer's axes: x to the right, y up, z towards the viewer.
@@ -13,6 +15,6 @@ struct SOrientation {
     std::array<float, 16> rotation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     // Running angles in degrees about the viewer's axes, x, y, z.
     std::array<double, 3> angles{};
-    // The start orientation in degrees about the molecule's own axes, x, y, z.
-    std::array<double, 3> start{};
+    // The start orientation, about the molecule's own axes.
+    SStartAngles start;
 };

@@ -20,6 +20,6 @@ void PoseTrial(CMoleculeView& view, int index, QSize size, const SRenderOptions&
     view.BuildTrial(index);
     view.ShowLabels(options.labels);
     SOrientation pose;
-    pose.start = {options.angleX, options.angleY, options.angleZ};
+    pose.start = options.start;
     view.SetOrientation(pose);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/StartAngles.h"
 #include "trials/TableCatalogue.h"
 
 #include <QImage>
@@ -10,10 +11,8 @@ class CMoleculeView;
 // How a trial is posed for a still picture.
 struct SRenderOptions {
     bool labels = true;
-    // Start orientation in degrees, about the molecule's own x, y and z axes in that order.
-    double angleX = 0.0;
-    double angleY = 0.0;
-    double angleZ = 0.0;
+    // The start orientation, about the molecule's own x, y and z axes in that order.
+    SStartAngles start;
     // Where the trial's index points: the built-in table, or a deck, which outlives the picture.
     const ITrialCatalogue* trials = &BuiltInTrials();
 };

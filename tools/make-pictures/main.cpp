@@ -67,8 +67,7 @@ QImage DrillWindow(const QSize& size) {
 
 QImage ExampleTrial(int trial, const QSize& size) {
     SRenderOptions options;
-    options.angleX = 15.0;
-    options.angleY = 25.0;
+    options.start = {15.0, 25.0, 0.0};
     return RenderTrial(trial, size, options);
 }
 

@@ -35,7 +35,7 @@ bool ParseAngles(const QString& text, SRenderOptions& options) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3)
         return false;
-    double* const angles[3] = {&options.angleX, &options.angleY, &options.angleZ};
+    double* const angles[3] = {&options.start.x, &options.start.y, &options.start.z};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         *angles[i] = parts[i].trimmed().toDouble(&ok);
