@@ -3,7 +3,8 @@
 #include <QString>
 
 // The folder of the program's own data files (help page, instruction pictures), ending with
-// '/': beside the executable in the build tree, else ../share/quellix/ of an installed program.
+// '/': beside the executable when the help page is there, else ../share/quellix/ from it, as the
+// program is installed and as the build lays it out.
 QString DataDirectory();
 
 // The path of one of the program's own data files. relativePath is always a constant of the
