@@ -9,6 +9,7 @@ quellix_installed_files=(
     bin/quellix-models
     bin/quellix-report
     share/quellix/quellix.html
+    share/quellix/help.css
     share/quellix/Data/Instructions/Instructions{1,2,3,4}{,@2x}.png
     share/applications/$quellix_app_id.desktop
     share/applications/$quellix_app_id.Report.desktop

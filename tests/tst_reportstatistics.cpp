@@ -1,6 +1,7 @@
 #include "drill/Scoring.h"
 #include "report/ClassGroups.h"
 #include "report/ClassReport.h"
+#include "report/FilterChoices.h"
 #include "report/ResultsMerge.h"
 #include "report/StudentNames.h"
 #include "results/ResultsCsv.h"
@@ -39,6 +40,29 @@ QList<SResultsRow> ClassRows() {
     for (int i = 0; i < 10; ++i)
         add(rows, QStringLiteral("Ann"), 2, i + 11, ammonia, i == 4 ? 3 : 2, 2.0);
     return rows;
+}
+
+// The class in a file of each student's, read after a file that is not a results file and before
+// a copy of Ben's: the files 0 to 3.
+SMergedResults TwoClassesFiles() {
+    const QList<SResultsRow> rows = ClassRows();
+    CResultsMerge merge;
+    const auto add = [&](const char* file, QByteArray bytes) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        merge.Add(QString::fromLatin1(file), buffer);
+    };
+    const auto results = [&rows](qsizetype from, qsizetype count) {
+        QByteArray bytes = CsvLine(ResultsColumnNames());
+        for (const SResultsRow& row : rows.mid(from, count))
+            bytes += CsvLine(ResultsRowCells(row));
+        return bytes;
+    };
+    add("marks.csv", "name,score\r\nAnn,3\r\n");
+    add("4b.csv", results(0, 3));
+    add("10a.csv", results(3, 20));
+    add("4b-copy.csv", results(0, 3));
+    return merge.TakeResult();
 }
 
 SMergedResults Merged(const QList<SResultsRow>& rows) {
@@ -129,25 +153,8 @@ private slots:
     // A class a file: each class's report holds its own students' answers only, and a backup
     // copy of a file, whose answers all count already, is no class.
     void classesByFile() {
-        const QList<SResultsRow> rows = ClassRows();
-        CResultsMerge merge;
-        const auto add = [&](const char* file, QByteArray bytes) {
-            QBuffer buffer(&bytes);
-            QVERIFY(buffer.open(QIODevice::ReadOnly));
-            merge.Add(QString::fromLatin1(file), buffer);
-        };
-        const auto results = [&rows](qsizetype from, qsizetype count) {
-            QByteArray bytes = CsvLine(ResultsColumnNames());
-            for (const SResultsRow& row : rows.mid(from, count))
-                bytes += CsvLine(ResultsRowCells(row));
-            return bytes;
-        };
-        // A file that is not a results file, read first, names no class.
-        add("marks.csv", "name,score\r\nAnn,3\r\n");
-        add("4b.csv", results(0, 3));
-        add("10a.csv", results(3, 20));
-        add("4b-copy.csv", results(0, 3));
-        const QList<SClassGroup> classes = BuildClassGroups(merge.Result(), {});
+        const SMergedResults merged = TwoClassesFiles();
+        const QList<SClassGroup> classes = BuildClassGroups(merged, {});
         QCOMPARE(classes.size(), 2);
         // Numbers within names in their order: 4b before 10a.
         QCOMPARE(classes.at(0).name, QStringLiteral("4b"));
@@ -166,9 +173,35 @@ private slots:
         // The filter's other parts still hold within a class.
         SReportFilter later;
         later.since = QDate(2026, 3, 3);
-        const QList<SClassGroup> fromThird = BuildClassGroups(merge.Result(), later);
+        const QList<SClassGroup> fromThird = BuildClassGroups(merged, later);
         QCOMPARE(fromThird.size(), 1);
         QCOMPARE(fromThird.front().name, QStringLiteral("4b"));
+    }
+
+    // The filters offer the students and the days the report of a class, or of all, holds.
+    void filterChoices_data() {
+        QTest::addColumn<int>("file");
+        QTest::newRow("all classes: Ben read first, listed last") << -1;
+        QTest::newRow("Ben's class") << 1;
+        QTest::newRow("Ann's class") << 2;
+        QTest::newRow("a copy, its answers counted in Ben's") << 3;
+        QTest::newRow("not a results file") << 0;
+    }
+
+    void filterChoices() {
+        QFETCH(int, file);
+        const SMergedResults merged = TwoClassesFiles();
+        SReportFilter ofClass;
+        ofClass.file = file;
+        const SClassReport report = BuildClassReport(merged, ofClass);
+        QStringList names;
+        for (const SStudentReport& student : report.students)
+            names << student.name;
+        QCOMPARE(StudentsWithAnswers(merged, file), names);
+        const SClassReport all = BuildClassReport(merged, {});
+        const SSessionDays days = SessionDays(merged);
+        QCOMPARE(days.first, all.overview.first);
+        QCOMPARE(days.last, all.overview.last);
     }
 
     void kindsAndMolecules() {

@@ -8,6 +8,7 @@
 
 #include "report/ClassGroups.h"
 #include "report/FileNames.h"
+#include "report/FilterChoices.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -353,18 +354,11 @@ void CReportWindow::OnRead() {
     }
     const QString wanted =
         m_student->count() > 0 ? m_student->currentData().toString() : m_strInitialStudent;
-    const SClassReport all = BuildClassReport(m_merged, {});
     FillClassFilter();
-    const int file = m_class->currentData().toInt();
-    if (file < 0) {
-        FillStudentFilter(all, wanted);
-    } else {
-        SReportFilter ofClass;
-        ofClass.file = file;
-        FillStudentFilter(BuildClassReport(m_merged, ofClass), wanted);
-    }
-    m_since->SetDataDates(all.overview.first, all.overview.last);
-    m_until->SetDataDates(all.overview.first, all.overview.last);
+    FillStudentFilter(wanted);
+    const SSessionDays days = SessionDays(m_merged);
+    m_since->SetDataDates(days.first, days.last);
+    m_until->SetDataDates(days.first, days.last);
     ShowReport();
     // In the status bar, not a box: a lesson's changes would stack one box after another.
     m_readError->setText(m_merged.error);
@@ -385,21 +379,19 @@ void CReportWindow::FillClassFilter() {
     m_class->setVisible(choice);
 }
 
-void CReportWindow::FillStudentFilter(const SClassReport& ofClass, const QString& wanted) {
+void CReportWindow::FillStudentFilter(const QString& wanted) {
     const QSignalBlocker blocker(m_student);
     m_student->clear();
     m_student->addItem(tr("All students"), QString());
-    for (const SStudentReport& student : ofClass.students)
-        m_student->addItem(CReportTexts::Student(student.name), student.name);
+    for (const QString& name : StudentsWithAnswers(m_merged, m_class->currentData().toInt()))
+        m_student->addItem(CReportTexts::Student(name), name);
     const int index = m_student->findData(wanted);
     m_student->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void CReportWindow::OnClassChosen() {
     // Only the class's students to choose from; one of another class is no longer chosen.
-    SReportFilter ofClass;
-    ofClass.file = m_class->currentData().toInt();
-    FillStudentFilter(BuildClassReport(m_merged, ofClass), m_student->currentData().toString());
+    FillStudentFilter(m_student->currentData().toString());
     ShowReport();
 }
 

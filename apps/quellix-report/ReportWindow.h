@@ -92,7 +92,8 @@ private:
     void ReadFiles();
     void OnRead();
     void FillClassFilter();
-    void FillStudentFilter(const SClassReport& ofClass, const QString& wanted);
+    // The chosen class's students, wanted chosen when among them.
+    void FillStudentFilter(const QString& wanted);
     void OnClassChosen();
     void ShowReport();
     void ShowLessons();

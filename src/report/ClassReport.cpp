@@ -2,8 +2,8 @@
 
 #include "TakenAnswers.h"
 
-#include "trials/QuestionKinds.h"
 #include "report/ReportTrials.h"
+#include "trials/QuestionKinds.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -15,21 +15,50 @@
 
 namespace {
 
-quint64 Pair(int high, int low) {
-    return (quint64(quint32(high)) << 32) | quint32(low);
+// The day a sitting's session started.
+QDate SittingDate(const SMergedResults& merged, int sitting) {
+    return merged.sessions.at(merged.sittings.at(sitting).session).start.date();
 }
 
+// The answers of a block of ten and how many were right.
+struct SBlockCount {
+    int answers = 0;
+    int correct = 0;
+};
+
+// Each sitting's blocks, by their number within it.
+using CSittingBlocks = std::vector<std::map<int, SBlockCount>>;
+
+CSittingBlocks BlockCounts(const SMergedResults& merged, const CTakenAnswers& taken) {
+    CSittingBlocks blocks(static_cast<std::size_t>(merged.sittings.size()));
+    SBlockCount* block = nullptr;
+    int blockSitting = -1;
+    int blockNumber = -1;
+    taken.ForEach([&](const SMergedAnswer& answer) {
+        const int number = (answer.answer - 1) / kReportBlockLength;
+        // The answers of a block mostly follow each other.
+        if (!block || answer.sitting != blockSitting || number != blockNumber) {
+            block = &blocks[static_cast<std::size_t>(answer.sitting)][number];
+            blockSitting = answer.sitting;
+            blockNumber = number;
+        }
+        ++block->answers;
+        block->correct += answer.correct;
+    });
+    return blocks;
+}
+
+// A student's whole blocks, lesson by lesson.
 QList<SStudentBlock> Blocks(const SMergedResults& merged, const std::vector<int>& sittings,
-                            const std::map<quint64, QPair<int, int>>& blocks) {
+                            const CSittingBlocks& blocks) {
     QList<SStudentBlock> list;
     int lesson = 0;
     for (const int sitting : sittings) {
         ++lesson;
-        const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
-        for (auto it = blocks.lower_bound(Pair(sitting, 0));
-             it != blocks.end() && int(it->first >> 32) == sitting; ++it) {
-            if (it->second.first == kReportBlockLength)
-                list << SStudentBlock{it->second.second, lesson, date};
+        const QDate date = SittingDate(merged, sitting);
+        for (const auto& [number, block] : blocks[static_cast<std::size_t>(sitting)]) {
+            if (block.answers == kReportBlockLength)
+                list << SStudentBlock{block.correct, lesson, date};
         }
     }
     return list;
@@ -41,8 +70,8 @@ QList<SStudentLesson> Lessons(const SMergedResults& merged, const std::vector<in
     QList<SStudentLesson> list;
     for (const int sitting : sittings) {
         const SAccuracy& answers = ofSitting[static_cast<std::size_t>(sitting)];
-        list << SStudentLesson{merged.sessions.at(merged.sittings.at(sitting).session).start.date(),
-                               answers.answers, answers.correct, answers.medianSeconds};
+        list << SStudentLesson{SittingDate(merged, sitting), answers.answers, answers.correct,
+                               answers.medianSeconds};
     }
     return list;
 }
@@ -83,38 +112,45 @@ QList<SNamedAccuracy> ByKind(const SAccuracy* first) {
     return list;
 }
 
+// The answers to a trial: the first met, and how often each answer was chosen.
+struct STrialAnswers {
+    const SMergedAnswer* first = nullptr;
+    QHash<int, int> chosen; // by the answer's index into the texts
+};
+
 // trials: the accuracy of the answers taken, by the trial name's index into the texts.
 QList<STrialReport> Hardest(const SMergedResults& merged, const CTakenAnswers& taken,
                             const std::vector<SAccuracy>& trials, const ITrialCatalogue* deck) {
-    std::vector<const SMergedAnswer*> first(trials.size(), nullptr);
-    QHash<quint64, int> counts; // by trial and answer chosen, as texts' indexes
     const auto hard = [&](int trial) {
         const SAccuracy& accuracy = trials[static_cast<std::size_t>(trial)];
         return accuracy.answers >= kHardestTrialMinAnswers && accuracy.correct < accuracy.answers;
     };
+    std::vector<STrialAnswers> answers(trials.size());
     taken.ForEach([&](const SMergedAnswer& answer) {
         if (!hard(answer.trialName))
             return;
-        const SMergedAnswer*& firstOfTrial = first[static_cast<std::size_t>(answer.trialName)];
-        if (!firstOfTrial)
-            firstOfTrial = &answer;
-        ++counts[Pair(answer.trialName, answer.chosenAnswer)];
+        STrialAnswers& ofTrial = answers[static_cast<std::size_t>(answer.trialName)];
+        if (!ofTrial.first)
+            ofTrial.first = &answer;
+        ++ofTrial.chosen[answer.chosenAnswer];
     });
-    QHash<int, QMap<QString, int>> chosen;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        chosen[int(it.key() >> 32)][merged.texts.at(int(it.key() & 0xffffffffU))] = it.value();
     QList<STrialReport> list;
-    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
-        const SMergedAnswer& answer = *first[static_cast<std::size_t>(it.key())];
-        const QString& name = merged.texts.at(it.key());
-        const QString& correctAnswer = merged.texts.at(answer.correctAnswer);
-        const SAccuracy& accuracy = trials[static_cast<std::size_t>(it.key())];
+    for (std::size_t trial = 0; trial < answers.size(); ++trial) {
+        const SMergedAnswer* first = answers[trial].first;
+        if (!first)
+            continue;
+        QMap<QString, int> chosen;
+        for (auto it = answers[trial].chosen.cbegin(); it != answers[trial].chosen.cend(); ++it)
+            chosen[merged.texts.at(it.key())] = it.value();
+        const QString& name = merged.texts.at(first->trialName);
+        const QString& correctAnswer = merged.texts.at(first->correctAnswer);
+        const SAccuracy& accuracy = trials[trial];
         list << STrialReport{name,
                              BuiltInTrialOf(name, deck),
-                             QuestionKind(answer.kind).name,
+                             QuestionKind(first->kind).name,
                              correctAnswer,
                              accuracy,
-                             AnswerShares(it.value(), accuracy.answers, correctAnswer)};
+                             AnswerShares(chosen, accuracy.answers, correctAnswer)};
     }
     std::sort(list.begin(), list.end(), [](const STrialReport& a, const STrialReport& b) {
         if (a.accuracy.WorseThan(b.accuracy) || b.accuracy.WorseThan(a.accuracy))
@@ -151,6 +187,87 @@ SMolecules Molecules(const SMergedResults& merged, const CTakenAnswers& taken,
     return molecules;
 }
 
+// The molecules answered, each with the accuracy of the answers to its trials.
+QList<SNamedAccuracy> MoleculeSummaries(const SMergedResults& merged, const CTakenAnswers& taken,
+                                        const ITrialCatalogue* deck) {
+    const SMolecules molecules = Molecules(merged, taken, deck);
+    return ByName(
+        molecules.names,
+        taken.By(static_cast<std::size_t>(molecules.names.size()), [&](const SMergedAnswer& a) {
+            return molecules.ofText[static_cast<std::size_t>(a.trialName)];
+        }));
+}
+
+// The sittings with answers, each student's together in the order they started.
+std::vector<int> SittingsInOrder(const SMergedResults& merged,
+                                 const std::vector<SAccuracy>& ofSitting) {
+    std::vector<int> sittings;
+    for (int sitting = 0; sitting < merged.sittings.size(); ++sitting) {
+        if (ofSitting[static_cast<std::size_t>(sitting)].answers > 0)
+            sittings.push_back(sitting);
+    }
+    std::sort(sittings.begin(), sittings.end(), [&](int a, int b) {
+        const SSitting& first = merged.sittings.at(a);
+        const SSitting& second = merged.sittings.at(b);
+        if (first.student != second.student)
+            return first.student < second.student;
+        const SMergedSession& one = merged.sessions.at(first.session);
+        const SMergedSession& other = merged.sessions.at(second.session);
+        return std::tie(one.start, one.text) < std::tie(other.start, other.text);
+    });
+    return sittings;
+}
+
+// The number of sessions, and the days the first and the last of them started.
+void AddSessions(SReportOverview& overview, const SMergedResults& merged,
+                 const std::vector<int>& sittings) {
+    overview.sessions = static_cast<int>(sittings.size());
+    for (const int sitting : sittings) {
+        const QDate date = SittingDate(merged, sitting);
+        if (overview.first.isNull() || date < overview.first)
+            overview.first = date;
+        if (overview.last.isNull() || date > overview.last)
+            overview.last = date;
+    }
+}
+
+// The students with answers, by name as the language sorts. sittings: as SittingsInOrder lists
+// them; ofSitting: the accuracy of each sitting's answers.
+QList<SStudentReport> StudentReports(const SMergedResults& merged, const CTakenAnswers& taken,
+                                     const std::vector<int>& sittings,
+                                     const std::vector<SAccuracy>& ofSitting) {
+    const auto nStudents = static_cast<std::size_t>(merged.students.size());
+    const auto studentOf = [&](const SMergedAnswer& answer) {
+        return merged.sittings.at(answer.sitting).student;
+    };
+    const std::vector<SAccuracy> students = taken.By(nStudents, studentOf);
+    const std::vector<SAccuracy> studentKinds =
+        taken.By(nStudents * kQuestionKindCount, [&](const SMergedAnswer& a) {
+            return studentOf(a) * kQuestionKindCount + a.kind;
+        });
+    const CSittingBlocks blocks = BlockCounts(merged, taken);
+    QList<SStudentReport> list;
+    auto sitting = sittings.cbegin();
+    for (std::size_t student = 0; student < nStudents; ++student) {
+        std::vector<int> own;
+        for (; sitting != sittings.cend() &&
+               merged.sittings.at(*sitting).student == static_cast<int>(student);
+             ++sitting)
+            own.push_back(*sitting);
+        if (students[student].answers == 0)
+            continue;
+        list << SStudentReport{merged.students.at(static_cast<qsizetype>(student)),
+                               students[student],
+                               ByKind(studentKinds.data() + student * kQuestionKindCount),
+                               Blocks(merged, own, blocks), Lessons(merged, own, ofSitting)};
+    }
+    QCollator collator;
+    std::sort(list.begin(), list.end(), [&](const SStudentReport& a, const SStudentReport& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return list;
+}
+
 } // namespace
 
 double SStudentReport::BlockChange() const {
@@ -162,90 +279,26 @@ double SStudentReport::BlockChange() const {
 SClassReport BuildClassReport(const SMergedResults& merged, const SReportFilter& filter,
                               const SHelpOptions& help, const ITrialCatalogue* deck) {
     const CTakenAnswers taken(merged, filter);
-    const auto nStudents = static_cast<std::size_t>(merged.students.size());
-    const auto studentOf = [&](const SMergedAnswer& answer) {
-        return merged.sittings.at(answer.sitting).student;
-    };
-
     SClassReport report;
     report.overview.student = filter.student;
     report.overview.files = merged.files;
     report.overview.accuracy = taken.By(1, [](const SMergedAnswer&) { return 0; }).front();
     report.kinds =
         ByKind(taken.By(kQuestionKindCount, [](const SMergedAnswer& a) { return a.kind; }).data());
-    const SMolecules molecules = Molecules(merged, taken, deck);
-    report.molecules = ByName(
-        molecules.names,
-        taken.By(static_cast<std::size_t>(molecules.names.size()), [&](const SMergedAnswer& a) {
-            return molecules.ofText[static_cast<std::size_t>(a.trialName)];
-        }));
+    report.molecules = MoleculeSummaries(merged, taken, deck);
     const std::vector<SAccuracy> trials =
         taken.By(static_cast<std::size_t>(merged.texts.size()),
                  [](const SMergedAnswer& answer) { return answer.trialName; });
     report.hardest = Hardest(merged, taken, trials, deck);
     report.items = ItemAnalysis(merged, taken, trials, deck);
 
-    // Sessions and blocks: each student's sittings in the order they started.
-    const std::vector<SAccuracy> sittingLessons =
+    const std::vector<SAccuracy> ofSitting =
         taken.By(static_cast<std::size_t>(merged.sittings.size()),
                  [](const SMergedAnswer& answer) { return answer.sitting; });
-    std::map<quint64, QPair<int, int>> blocks; // sitting and block: answers, right
-    auto block = blocks.end();
-    taken.ForEach([&](const SMergedAnswer& answer) {
-        const quint64 key = Pair(answer.sitting, (answer.answer - 1) / kReportBlockLength);
-        // The answers of a block mostly follow each other.
-        if (block == blocks.end() || block->first != key)
-            block = blocks.try_emplace(key).first;
-        ++block->second.first;
-        block->second.second += answer.correct;
-    });
-    std::vector<int> sittings;
-    for (int sitting = 0; sitting < merged.sittings.size(); ++sitting) {
-        if (sittingLessons[static_cast<std::size_t>(sitting)].answers == 0)
-            continue;
-        sittings.push_back(sitting);
-        const QDate date = merged.sessions.at(merged.sittings.at(sitting).session).start.date();
-        if (report.overview.first.isNull() || date < report.overview.first)
-            report.overview.first = date;
-        if (report.overview.last.isNull() || date > report.overview.last)
-            report.overview.last = date;
-    }
-    report.overview.sessions = static_cast<int>(sittings.size());
-    std::sort(sittings.begin(), sittings.end(), [&](int a, int b) {
-        const SSitting& first = merged.sittings.at(a);
-        const SSitting& second = merged.sittings.at(b);
-        if (first.student != second.student)
-            return first.student < second.student;
-        const SMergedSession& one = merged.sessions.at(first.session);
-        const SMergedSession& other = merged.sessions.at(second.session);
-        return std::tie(one.start, one.text) < std::tie(other.start, other.text);
-    });
-
-    const std::vector<SAccuracy> students = taken.By(nStudents, studentOf);
-    const std::vector<SAccuracy> studentKinds =
-        taken.By(nStudents * kQuestionKindCount, [&](const SMergedAnswer& a) {
-            return studentOf(a) * kQuestionKindCount + a.kind;
-        });
-    auto sitting = sittings.cbegin();
-    for (std::size_t student = 0; student < nStudents; ++student) {
-        std::vector<int> own;
-        for (; sitting != sittings.cend() &&
-               merged.sittings.at(*sitting).student == static_cast<int>(student);
-             ++sitting)
-            own.push_back(*sitting);
-        if (students[student].answers == 0)
-            continue;
-        report.students << SStudentReport{
-            merged.students.at(static_cast<qsizetype>(student)), students[student],
-            ByKind(studentKinds.data() + student * kQuestionKindCount), Blocks(merged, own, blocks),
-            Lessons(merged, own, sittingLessons)};
-    }
+    const std::vector<int> sittings = SittingsInOrder(merged, ofSitting);
+    AddSessions(report.overview, merged, sittings);
+    report.students = StudentReports(merged, taken, sittings, ofSitting);
     report.overview.students = static_cast<int>(report.students.size());
-    QCollator collator;
-    std::sort(report.students.begin(), report.students.end(),
-              [&](const SStudentReport& a, const SStudentReport& b) {
-                  return collator.compare(a.name, b.name) < 0;
-              });
     report.needingHelp = StudentsNeedingHelp(report.students, help);
     report.leftOutCount = static_cast<int>(merged.leftOut.size());
     report.leftOut = merged.leftOut.mid(0, kLeftOutListed);

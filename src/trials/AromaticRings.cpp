@@ -47,7 +47,7 @@ void AddRingMember(CSceneBuilder& b, const SRingMember& member) {
            pos + CPos(theta, -b.LabelDistance(member.element), 90));
     if (member.hydrogen == kNoHydrogen)
         return;
-    b.Atom(member.hydrogen, kHydrogen, pos + CPos(theta, kBondLength, 90), theta, 90);
+    b.AtomAlong(member.hydrogen, kHydrogen, pos, theta, 90);
     b.Single(member.atom, member.hydrogen);
 }
 

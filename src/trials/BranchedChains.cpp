@@ -64,7 +64,7 @@ void AddGroupBonds(CSceneBuilder& b, const SGroup& group) {
 
 // A hydrogen offset straight from its placed carbon, its label along the bond.
 void AddHydrogen(CSceneBuilder& b, int id, int carbon, double theta, double phi) {
-    b.Atom(id, kHydrogen, b.Position(carbon) + CPos(theta, kBondLength, phi), theta, phi);
+    b.AtomAlong(id, kHydrogen, b.Position(carbon), theta, phi);
     b.Single(carbon, id);
 }
 
@@ -92,7 +92,7 @@ const SGroup kEthyl{C3,
 
 // C1 is the upper carbon, the branching C2 the lower one; C2's label points towards +z.
 void Build(CSceneBuilder& b) {
-    b.Atom(C1, kCarbon, CPos(0, kBondLength, 0), 0, 0);
+    b.AtomAlong(C1, kCarbon, 0, 0);
     AddHydrogen(b, H1a, C1, 70.5, 0);
     AddHydrogen(b, H1b, C1, 70.5, 120);
     AddHydrogen(b, H1c, C1, 70.5, 240);

@@ -15,10 +15,10 @@ void Build(CSceneBuilder& b) {
     const CPos o2(60, kBondLength, 270);
     b.Atom(C1, kCarbon, CPos(), 0, 0);
     b.Atom(C2, kCarbon, c2, 180, 0);
-    b.Atom(H1, kHydrogen, c2 + CPos(107.3, kBondLength, 90), 107.3, 90);
-    b.Atom(H2, kHydrogen, c2 + CPos(107.3, kBondLength, 210), 107.3, 210);
-    b.Atom(H3, kHydrogen, c2 + CPos(107.3, kBondLength, 330), 107.3, 330);
-    b.Atom(O1, kOxygen, CPos(60, kBondLength, 90), 60, 90);
+    b.AtomAlong(H1, kHydrogen, c2, 107.3, 90);
+    b.AtomAlong(H2, kHydrogen, c2, 107.3, 210);
+    b.AtomAlong(H3, kHydrogen, c2, 107.3, 330);
+    b.AtomAlong(O1, kOxygen, 60, 90);
     b.Atom(O2, kOxygen, o2, 60, 270);
     b.Atom(H4, kHydrogen, o2 + CPos(0, kBondLength, 180), 0, 0);
     b.Single(C1, C2);
@@ -59,7 +59,7 @@ void AddMethyl(CSceneBuilder& b, int carbon, double turn, double labelPhi,
 
 // The models differ only in how far each methyl group is turned about its C-C bond.
 void BuildAcetone(CSceneBuilder& b, const CMethylHydrogens& right, const CMethylHydrogens& left) {
-    b.Atom(O, kOxygen, CPos(0, kBondLength, 0), 0, 0);
+    b.AtomAlong(O, kOxygen, 0, 0);
     b.Atom(C1, kCarbon, CPos(), 180, 0);
     AddMethyl(b, C2, 60, 90, right);
     AddMethyl(b, C3, -60, 270, left);
@@ -127,10 +127,10 @@ void Build(CSceneBuilder& b) {
 
     b.Atom(C2, kCarbon, CPos(), 0, 0);
     b.Atom(C3, kCarbon, c3, 180, 0);
-    b.Atom(H1, kHydrogen, c3 + CPos(107.3, kBondLength, 30), 107.3, 30);
-    b.Atom(H2, kHydrogen, c3 + CPos(107.3, kBondLength, 150), 107.3, 150);
-    b.Atom(H3, kHydrogen, c3 + CPos(107.3, kBondLength, 270), 107.3, 270);
-    b.Atom(O, kOxygen, CPos(60, kBondLength, 90), 60, 90);
+    b.AtomAlong(H1, kHydrogen, c3, 107.3, 30);
+    b.AtomAlong(H2, kHydrogen, c3, 107.3, 150);
+    b.AtomAlong(H3, kHydrogen, c3, 107.3, 270);
+    b.AtomAlong(O, kOxygen, 60, 90);
     b.Atom(C1, kCarbon, placed(kBelow), 180, 0);
     b.Atom(N, kNitrogen, placed(n), placed(n + CPos(107.3, b.LabelDistance(kNitrogen), 270)));
     for (auto [id, phi] : {std::pair{H4, 150.0}, {H5, 30.0}}) {

@@ -29,6 +29,15 @@ void CSceneBuilder::Atom(int id, int element, const CPos& pos, double thetaL, do
     Atom(id, element, pos, pos + CPos(thetaL, LabelDistance(element), phiL));
 }
 
+void CSceneBuilder::AtomAlong(int id, int element, const CPos& from, double theta, double phi) {
+    Atom(id, element, from + CPos(theta, kBondLength, phi), theta, phi);
+}
+
+// Not from + CPos(): adding the origin would turn a coordinate of -0 into +0.
+void CSceneBuilder::AtomAlong(int id, int element, double theta, double phi) {
+    Atom(id, element, CPos(theta, kBondLength, phi), theta, phi);
+}
+
 void CSceneBuilder::Place(int id, const CPos& pos, double radius) {
     if (id < 0)
         throw std::logic_error("negative atom id");

@@ -48,6 +48,10 @@ public:
 
     // An atom with its label at pos + CPos(thetaL, LabelDistance, phiL).
     void Atom(int id, int element, const CPos& pos, double thetaL, double phiL);
+    // An atom a bond's length from `from` along (theta, phi), its label further along the bond.
+    void AtomAlong(int id, int element, const CPos& from, double theta, double phi);
+    // The same from the origin.
+    void AtomAlong(int id, int element, double theta, double phi);
     // An atom whose label position the model computed (labels turned with their group).
     void Atom(int id, int element, const CPos& pos, const CPos& labelPos);
     // An atom of any element of the element table (scene/ElementTable.h), by atomic number: one

@@ -5,8 +5,8 @@
 namespace water {
 namespace {
 void Build(CSceneBuilder& b) {
-    b.Atom(H1, kHydrogen, CPos(104.5, kBondLength, 0), 104.5, 0);
-    b.Atom(H2, kHydrogen, CPos(104.5, kBondLength, 120), 104.5, 120);
+    b.AtomAlong(H1, kHydrogen, 104.5, 0);
+    b.AtomAlong(H2, kHydrogen, 104.5, 120);
     b.Atom(O, kOxygen, CPos(), 0, 0);
     b.Single(O, H1);
     b.Single(O, H2);
@@ -19,9 +19,9 @@ namespace ammonia {
 namespace {
 void Build(CSceneBuilder& b) {
     b.Atom(N, kNitrogen, CPos(), 0, 0);
-    b.Atom(H1, kHydrogen, CPos(107.3, kBondLength, 90), 107.3, 90);
-    b.Atom(H2, kHydrogen, CPos(107.3, kBondLength, 210), 107.3, 210);
-    b.Atom(H3, kHydrogen, CPos(107.3, kBondLength, 330), 107.3, 330);
+    b.AtomAlong(H1, kHydrogen, 107.3, 90);
+    b.AtomAlong(H2, kHydrogen, 107.3, 210);
+    b.AtomAlong(H3, kHydrogen, 107.3, 330);
     b.Single(N, H1);
     b.Single(N, H2);
     b.Single(N, H3);
@@ -33,11 +33,11 @@ const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Ammonia"), Build};
 namespace methane {
 namespace {
 void Build(CSceneBuilder& b) {
-    b.Atom(H1, kHydrogen, CPos(0, kBondLength, 0), 0, 0);
+    b.AtomAlong(H1, kHydrogen, 0, 0);
     b.Atom(C, kCarbon, CPos(), 180, 0);
-    b.Atom(H2, kHydrogen, CPos(109.5, kBondLength, 90), 109.5, 90);
-    b.Atom(H3, kHydrogen, CPos(109.5, kBondLength, 210), 109.5, 210);
-    b.Atom(H4, kHydrogen, CPos(109.5, kBondLength, 330), 109.5, 330);
+    b.AtomAlong(H2, kHydrogen, 109.5, 90);
+    b.AtomAlong(H3, kHydrogen, 109.5, 210);
+    b.AtomAlong(H4, kHydrogen, 109.5, 330);
     for (int h : {H1, H2, H3, H4})
         b.Single(C, h);
 }
@@ -48,9 +48,9 @@ const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Methane"), Build};
 namespace carbon_dioxide {
 namespace {
 void Build(CSceneBuilder& b) {
-    b.Atom(O1, kOxygen, CPos(90, kBondLength, 90), 90, 90);
+    b.AtomAlong(O1, kOxygen, 90, 90);
     b.Atom(C, kCarbon, CPos(), 0, 0);
-    b.Atom(O2, kOxygen, CPos(90, kBondLength, 270), 90, 270);
+    b.AtomAlong(O2, kOxygen, 90, 270);
     b.Double(C, O1, kAlongY);
     b.Double(C, O2, kAlongY);
 }
@@ -61,9 +61,9 @@ const SMoleculeModel kModel{QX_TRANSLATE_NOOP("Molecules", "Carbon Dioxide"), Bu
 namespace hydrogen_cyanide {
 namespace {
 void Build(CSceneBuilder& b) {
-    b.Atom(N, kNitrogen, CPos(90, kBondLength, 90), 90, 90);
+    b.AtomAlong(N, kNitrogen, 90, 90);
     b.Atom(C, kCarbon, CPos(), 0, 0);
-    b.Atom(H, kHydrogen, CPos(90, kBondLength, 270), 90, 270);
+    b.AtomAlong(H, kHydrogen, 90, 270);
     b.Triple(C, N, kAlongY);
     b.Single(C, H);
 }
@@ -77,10 +77,10 @@ namespace {
 void Build(CSceneBuilder& b) {
     const CPos c1(90, kBondLength / 2, 90);
     const CPos c2(90, kBondLength / 2, 270);
-    b.Atom(H1, kHydrogen, c1 + CPos(90, kBondLength, 90), 90, 90);
+    b.AtomAlong(H1, kHydrogen, c1, 90, 90);
     b.Atom(C1, kCarbon, c1, 180, 0);
     b.Atom(C2, kCarbon, c2, 0, 0);
-    b.Atom(H2, kHydrogen, c2 + CPos(90, kBondLength, 270), 90, 270);
+    b.AtomAlong(H2, kHydrogen, c2, 90, 270);
     b.Single(C1, H1);
     b.Triple(C1, C2, kAlongY);
     b.Single(C2, H2);
@@ -94,8 +94,8 @@ namespace {
 void Build(CSceneBuilder& b) {
     const CPos c1(90, kBondLength / 2, 90);
     const CPos c2(90, kBondLength / 2, 270);
-    b.Atom(H1, kHydrogen, c1 + CPos(30, kBondLength, 90), 30, 90);
-    b.Atom(H2, kHydrogen, c1 + CPos(150, kBondLength, 90), 150, 90);
+    b.AtomAlong(H1, kHydrogen, c1, 30, 90);
+    b.AtomAlong(H2, kHydrogen, c1, 150, 90);
     b.Atom(C1, kCarbon, c1, 90, 90);
     b.Atom(C2, kCarbon, c2, 90, 270);
     b.Atom(H3, kHydrogen, c2 + CPos(330, kBondLength, 90), 30, 270);
@@ -116,14 +116,14 @@ namespace {
 void Build(CSceneBuilder& b) {
     const CPos c1(0, kBondLength / 2, 0);
     const CPos c2(180, kBondLength / 2, 0);
-    b.Atom(H1, kHydrogen, c1 + CPos(70.5, kBondLength, 0), 70.5, 0);
-    b.Atom(H2, kHydrogen, c1 + CPos(70.5, kBondLength, 120), 70.5, 120);
-    b.Atom(H3, kHydrogen, c1 + CPos(70.5, kBondLength, 240), 70.5, 240);
+    b.AtomAlong(H1, kHydrogen, c1, 70.5, 0);
+    b.AtomAlong(H2, kHydrogen, c1, 70.5, 120);
+    b.AtomAlong(H3, kHydrogen, c1, 70.5, 240);
     b.Atom(C1, kCarbon, c1, 0, 0);
     b.Atom(C2, kCarbon, c2, 180, 0);
-    b.Atom(H4, kHydrogen, c2 + CPos(109.5, kBondLength, 60), 109.5, 60);
-    b.Atom(H5, kHydrogen, c2 + CPos(109.5, kBondLength, 180), 109.5, 180);
-    b.Atom(H6, kHydrogen, c2 + CPos(109.5, kBondLength, 300), 109.5, 300);
+    b.AtomAlong(H4, kHydrogen, c2, 109.5, 60);
+    b.AtomAlong(H5, kHydrogen, c2, 109.5, 180);
+    b.AtomAlong(H6, kHydrogen, c2, 109.5, 300);
     b.Single(C1, C2);
     for (int h : {H1, H2, H3})
         b.Single(C1, h);
@@ -160,8 +160,8 @@ void AddMethyl(CSceneBuilder& b, int carbon, double turn, double labelPhi,
 
 // Both C-C bonds and both C2-H bonds tilt by half of 109° from the vertical.
 void Build(CSceneBuilder& b) {
-    b.Atom(H1, kHydrogen, CPos(54.5, kBondLength, 0), 54.5, 0);
-    b.Atom(H2, kHydrogen, CPos(-54.5, kBondLength, 0), -54.5, 0);
+    b.AtomAlong(H1, kHydrogen, 54.5, 0);
+    b.AtomAlong(H2, kHydrogen, -54.5, 0);
     b.Atom(C2, kCarbon, CPos(), 180, 0);
     AddMethyl(b, C1, 54.5, 90, {{H3, 90, 55, 90}, {H4, 210, 125.5, 180}, {H5, 330, 125.5, 0}});
     AddMethyl(b, C3, -54.5, 270, {{H6, 270, 55, 270}, {H7, 30, 125.5, 0}, {H8, 150, 125.5, 180}});
