@@ -3,7 +3,7 @@
 # the given size, under a window manager: the instruction pages skipped with Esc, then the drill.
 #
 # Usage: first-start-screenshot.sh WIDTHxHEIGHT OUTPUT.png [BUILD_DIR]
-#   BUILD_DIR  the build folder holding bin/quellix; without it $QUELLIX_BUILD, else build/
+#   BUILD_DIR  the build folder holding run/bin/quellix; without it $QUELLIX_BUILD, else build/
 #              beside tools/
 # Every wait is bounded: QUELLIX_SCREENSHOT_TIMEOUT seconds (default 30) for each window, after
 # which the script names what it waited for and ends with status 1. Bad usage ends with status 2.
@@ -45,7 +45,7 @@ output_dir=$(dirname "$2")
 output=$(realpath "$2")
 
 build=${3:-${QUELLIX_BUILD:-$root/build}}
-program=$build/bin/quellix
+program=$build/run/bin/quellix
 [ -x "$program" ] || usage_error "no built program at $program: build first, or name the build folder"
 
 timeout=${QUELLIX_SCREENSHOT_TIMEOUT:-30}

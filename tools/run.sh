@@ -5,4 +5,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 quellix_install_packages "${quellix_packages[@]}"
 quellix_build
-exec "$QUELLIX_BUILD/bin/quellix" "$@"
+exec "$QUELLIX_BUILD/run/bin/quellix" "$@"
